@@ -1,0 +1,93 @@
+#include "tests/support/program_run.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace bem_test {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+static void write_file(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+std::string ProgramRun::file(const std::string& name) const {
+  return read_file(directory + "/" + name);
+}
+
+bool ProgramRun::exists(const std::string& name) const {
+  struct stat status;
+  return ::stat((directory + "/" + name).c_str(), &status) == 0;
+}
+
+std::vector<std::string> report_lines(const std::string& report) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < report.size()) {
+    std::size_t end = report.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(report.substr(start));
+      break;
+    }
+    lines.push_back(report.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+ProgramRun run_program(const RunRequest& request) {
+  ProgramRun run;
+  char pattern[] = "/tmp/bem-run-XXXXXX";
+  if (!::mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+  run.directory = pattern;
+  for (const auto& [name, content] : request.files) write_file(run.directory + "/" + name, content);
+  const std::string input_path = run.directory + "/.stdin";
+  const std::string output_path = run.directory + "/.stdout";
+  const std::string error_path = run.directory + "/.stderr";
+  write_file(input_path, request.standard_input);
+
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    if (::chdir(run.directory.c_str()) != 0) ::_exit(120);
+    const int in = ::open(input_path.c_str(), O_RDONLY);
+    const int out = ::open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(error_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) ::_exit(121);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(request.program.c_str()));
+    for (const auto& argument : request.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(request.program.c_str(), argv.data());
+    ::_exit(122);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status)) run.exit_status = 128 + WTERMSIG(status);
+  run.standard_output = read_file(output_path);
+  run.standard_error = read_file(error_path);
+  ::unlink(input_path.c_str());
+  ::unlink(output_path.c_str());
+  ::unlink(error_path.c_str());
+  return run;
+}
+
+}  // namespace bem_test

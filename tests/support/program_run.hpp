@@ -1,0 +1,36 @@
+#pragma once
+// Runs a built program as a user would: in a scratch directory of its own, with
+// the answers on standard input, and collects standard output, standard error,
+// the exit status and the files the run left behind.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bem_test {
+
+struct ProgramRun {
+  std::string standard_output;
+  std::string standard_error;
+  int exit_status = -1;  // the process's exit status (128 + n for a signal n)
+  std::string directory;
+  // The content of a file in the run's directory ("" when absent); exists() tells.
+  std::string file(const std::string& name) const;
+  bool exists(const std::string& name) const;
+};
+
+struct RunRequest {
+  std::string program;                          // path of the executable
+  std::string standard_input;                   // the answers, "p.dat\nr.txt\n"
+  std::map<std::string, std::string> files;     // files laid in the directory first
+  std::vector<std::string> arguments;           // command-line arguments
+};
+
+ProgramRun run_program(const RunRequest& request);
+
+// Reads a whole file (binary); "" when it cannot be read.
+std::string read_file(const std::string& path);
+
+// The lines of a report without their CR LF ends.
+std::vector<std::string> report_lines(const std::string& report);
+
+}  // namespace bem_test
