@@ -38,4 +38,19 @@ bool console_is_terminal();
 // when called from a failure exit.
 void close_all_units();
 
+// ---- Hooks for tests (never used by the programs) ----
+// Connects a unit to text held in memory, as if a file of that name held it.
+void connect_input_text(int unit, std::string content, std::string name);
+// Connects a unit to an output file kept in memory; take_memory_output returns
+// (and clears) what has been written to it so far.
+void connect_output_memory(int unit, std::string name);
+std::string take_memory_output(int unit);
+// Sends console output (standard output) to *sink instead; nullptr restores it.
+void capture_console_output(std::string* sink);
+// Overrides what standard_input_is_terminal / console_is_terminal report;
+// -1 restores the real answer, 0 false, 1 true.
+void pretend_console_terminal(int answer);
+// Disconnects every unit without writing anything (between tests).
+void reset_units();
+
 }  // namespace bem_common

@@ -1,0 +1,53 @@
+#include "common/frame.hpp"
+
+#include <unistd.h>
+
+#include "common/arithmetic.hpp"
+#include "common/linear_solver.hpp"
+#include "common/list_reader.hpp"
+#include "common/record_writer.hpp"
+#include "common/units.hpp"
+
+namespace bem_common {
+
+const PromptSet prompt_set_a = {" NAME OF INPUT FILE (MAX. 10 CHART.)",
+                                " NAME OF OUTPUT FILE (MAX. 10 CHART.)"};
+const PromptSet prompt_set_b = {" NAME OF THE INPUT FILE (MAX. 10 CHART.)",
+                                " NAME OF THE OUTPUT FILE (MAX.10 CHART.)"};
+
+void start_run(int argc, char** argv) {
+  install_floating_point_traps();
+  set_command_arguments(argc, argv);
+}
+
+std::string ask_file_name(const char* prompt) {
+  static const FormatSpec prompt_line = layout("(A)");
+  write_formatted(console_unit, prompt_line, {std::string(prompt)});
+  return read_text(console_unit, 10);
+}
+
+void run_analysis(const ProgramTable& table, std::int32_t& input_unit, std::int32_t& output_unit) {
+  set_singularity_destination(table.singularity_destination);
+  input_unit = 5;
+  output_unit = 6;
+  const std::string input_file_name = ask_file_name(table.prompts.input_file_prompt);
+  open_file(input_unit, input_file_name, OpenMode::existing);
+  const std::string output_file_name = ask_file_name(table.prompts.output_file_prompt);
+  open_file(output_unit, output_file_name, OpenMode::create_new);
+  table.read_problem();
+  table.assemble_system();
+  table.solve_linear_system();
+  table.compute_internal();
+  table.write_results();
+  close_all_units();
+  stop_program();
+}
+
+void stop_program() {
+  end_console_line();
+  write_bytes(console_unit, "Stop - Program terminated.\r\n");
+  close_all_units();
+  ::_exit(0);
+}
+
+}  // namespace bem_common

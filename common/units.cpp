@@ -1,0 +1,318 @@
+#include "common/units.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <map>
+
+#include "common/failure_exits.hpp"
+#include "common/list_reader.hpp"
+#include "common/record_writer.hpp"
+#include "common/units_internal.hpp"
+
+namespace bem_common {
+
+namespace {
+
+constexpr std::size_t output_buffer_size = 1 << 16;
+
+struct Unit {
+  std::string name;
+  int descriptor = -1;   // -1 for a unit held in memory
+  bool in_memory = false;
+  // input: the whole content, read at the first byte asked for
+  bool loaded = false;
+  std::string content;
+  std::size_t position = 0;
+  // output: bytes not yet written to the file (or all of them, in memory)
+  std::string pending;
+};
+
+std::map<int, Unit>& units() {
+  static std::map<int, Unit> table;
+  return table;
+}
+
+struct Console {
+  std::string name = "CON";
+  bool input_in_memory = false;
+  std::string input;  // bytes read from standard input and not yet taken
+  std::size_t position = 0;
+  bool input_ended = false;
+  std::string* output_sink = nullptr;
+  int pretend_terminal = -1;
+};
+
+Console& console() {
+  static Console state;
+  return state;
+}
+
+int argument_count = 0;
+char** argument_values = nullptr;
+int next_argument = 1;
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+bool same_name(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+void write_all(int descriptor, std::string_view bytes, const std::string& name, bool report_failure) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (!report_failure) return;
+      const bool full = n < 0 && (errno == ENOSPC || errno == EDQUOT);
+      fatal_io_error(full ? 6422 : 6421, IoStatement::write, name,
+                     full ? "no space left on the device" : "the file cannot be written");
+    }
+    written += static_cast<std::size_t>(n);
+  }
+}
+
+void flush_unit(Unit& unit, bool report_failure) {
+  if (unit.in_memory || unit.pending.empty()) return;
+  std::string bytes;
+  bytes.swap(unit.pending);
+  write_all(unit.descriptor, bytes, unit.name, report_failure);
+}
+
+// The name for a blank answer: the next command-line argument, or asked for.
+std::string blank_file_name_prompt(int unit) {
+  if (next_argument < argument_count) {
+    std::string argument(argument_values[next_argument]);
+    ++next_argument;
+    return trimmed(argument.substr(0, 80));
+  }
+  end_console_line();
+  std::string name;
+  while (name.empty()) {
+    write_bytes(console_unit, "File name missing or blank - please enter file name\r\nUNIT " +
+                                  std::to_string(unit) + "? ");
+    name = trimmed(read_text(console_unit, 79));
+  }
+  return name;
+}
+
+int open_descriptor(const std::string& name, OpenMode mode, int& error) {
+  const int create = mode == OpenMode::create_new ? (O_CREAT | O_EXCL) : 0;
+  const int attempts[] = {O_RDWR, O_RDONLY, O_WRONLY};
+  error = 0;
+  for (int access : attempts) {
+    const int descriptor = ::open(name.c_str(), access | create | O_CLOEXEC, 0666);
+    if (descriptor >= 0) return descriptor;
+    error = errno;
+    if (error != EACCES && error != EPERM && error != EROFS && error != EISDIR) break;
+  }
+  return -1;
+}
+
+void load_input(Unit& unit) {
+  unit.loaded = true;
+  if (unit.in_memory) return;
+  char buffer[1 << 14];
+  for (;;) {
+    const ssize_t n = ::read(unit.descriptor, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fatal_io_error(6500, IoStatement::read, unit.name, "the file cannot be read");
+    if (n == 0) break;
+    unit.content.append(buffer, static_cast<std::size_t>(n));
+  }
+  // Ctrl-Z and NUL bytes at the very end of a file are not part of it.
+  while (!unit.content.empty() && (unit.content.back() == 26 || unit.content.back() == 0))
+    unit.content.pop_back();
+}
+
+int read_console_byte() {
+  Console& state = console();
+  if (state.position < state.input.size()) return static_cast<unsigned char>(state.input[state.position++]);
+  if (state.input_in_memory || state.input_ended) return -1;
+  state.input.clear();
+  state.position = 0;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(0, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fatal_io_error(6500, IoStatement::read, state.name, "standard input cannot be read");
+    if (n == 0) {
+      state.input_ended = true;
+      return -1;
+    }
+    state.input.assign(buffer, static_cast<std::size_t>(n));
+    return static_cast<unsigned char>(state.input[state.position++]);
+  }
+}
+
+}  // namespace
+
+void set_command_arguments(int argc, char** argv) {
+  argument_count = argc;
+  argument_values = argv;
+  next_argument = 1;
+}
+
+void open_file(int unit_number, const std::string& answer, OpenMode mode) {
+  std::string name = trimmed(answer);
+  if (name.empty()) name = blank_file_name_prompt(unit_number);
+  for (const auto& [number, other] : units()) {
+    if (number != unit_number && same_name(other.name, name))
+      fatal_io_error(6413, IoStatement::open, name, "the file is already open on another unit");
+  }
+  int error = 0;
+  const int descriptor = open_descriptor(name, mode, error);
+  if (descriptor < 0) {
+    int number = 6416;
+    const char* text = "the file does not exist";
+    if (error == EEXIST) {
+      number = 6415;
+      text = "the file already exists";
+    } else if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR) {
+      number = 6414;
+      text = "access to the file is refused";
+    } else if (error == EMFILE || error == ENFILE) {
+      number = 6417;
+      text = "too many open files";
+    } else if (error == ENOENT && mode == OpenMode::create_new) {
+      text = "the directory does not exist";
+    }
+    fatal_io_error(number, IoStatement::open, name, text);
+  }
+  Unit unit;
+  unit.name = name;
+  unit.descriptor = descriptor;
+  units()[unit_number] = std::move(unit);
+}
+
+const std::string& unit_file_name(int unit_number) {
+  if (unit_number == console_unit) return console().name;
+  auto found = units().find(unit_number);
+  static const std::string unknown;
+  return found == units().end() ? unknown : found->second.name;
+}
+
+int read_byte(int unit_number) {
+  if (unit_number == console_unit) return read_console_byte();
+  auto found = units().find(unit_number);
+  if (found == units().end()) return -1;
+  Unit& unit = found->second;
+  if (!unit.loaded) load_input(unit);
+  if (unit.position >= unit.content.size()) return -1;
+  return static_cast<unsigned char>(unit.content[unit.position++]);
+}
+
+void write_bytes(int unit_number, std::string_view bytes) {
+  if (unit_number == console_unit) {
+    if (console().output_sink) {
+      console().output_sink->append(bytes);
+      return;
+    }
+    write_all(1, bytes, console().name, true);
+    return;
+  }
+  auto found = units().find(unit_number);
+  if (found == units().end()) return;
+  Unit& unit = found->second;
+  unit.pending.append(bytes);
+  if (!unit.in_memory && unit.pending.size() >= output_buffer_size) flush_unit(unit, true);
+}
+
+bool standard_input_is_terminal() {
+  if (console().pretend_terminal >= 0) return console().pretend_terminal == 1;
+  return ::isatty(0) == 1;
+}
+
+bool console_is_terminal() {
+  if (console().pretend_terminal >= 0) return console().pretend_terminal == 1;
+  return ::isatty(0) == 1 && ::isatty(1) == 1;
+}
+
+void close_all_units() {
+  // input first, then output, in unit-number order (5 before 6)
+  while (!units().empty()) {
+    auto first = units().begin();
+    Unit unit = std::move(first->second);
+    units().erase(first);
+    flush_unit(unit, true);
+    if (unit.descriptor >= 0 && ::close(unit.descriptor) != 0 && !unit.in_memory)
+      fatal_io_error(6421, IoStatement::close, unit.name, "the file cannot be closed");
+  }
+}
+
+void close_all_units_after_failure() {
+  for (auto& [number, unit] : units()) {
+    flush_unit(unit, false);
+    if (unit.descriptor >= 0) ::close(unit.descriptor);
+  }
+  units().clear();
+}
+
+void connect_input_text(int unit_number, std::string content, std::string name) {
+  if (unit_number == console_unit) {
+    Console& state = console();
+    state.input_in_memory = true;
+    state.input = std::move(content);
+    state.position = 0;
+    return;
+  }
+  Unit unit;
+  unit.name = std::move(name);
+  unit.in_memory = true;
+  unit.loaded = true;
+  unit.content = std::move(content);
+  while (!unit.content.empty() && (unit.content.back() == 26 || unit.content.back() == 0))
+    unit.content.pop_back();
+  units()[unit_number] = std::move(unit);
+}
+
+void connect_output_memory(int unit_number, std::string name) {
+  Unit unit;
+  unit.name = std::move(name);
+  unit.in_memory = true;
+  unit.loaded = true;
+  units()[unit_number] = std::move(unit);
+}
+
+std::string take_memory_output(int unit_number) {
+  auto found = units().find(unit_number);
+  if (found == units().end()) return "";
+  std::string taken;
+  taken.swap(found->second.pending);
+  return taken;
+}
+
+void capture_console_output(std::string* sink) { console().output_sink = sink; }
+
+void pretend_console_terminal(int answer) { console().pretend_terminal = answer; }
+
+void reset_units() {
+  for (auto& [number, unit] : units()) {
+    if (!unit.in_memory && unit.descriptor >= 0) ::close(unit.descriptor);
+  }
+  units().clear();
+  Console& state = console();
+  state.input_in_memory = false;
+  state.input.clear();
+  state.position = 0;
+  state.input_ended = false;
+  state.output_sink = nullptr;
+  state.pretend_terminal = -1;
+  next_argument = 1;
+}
+
+}  // namespace bem_common
