@@ -1,0 +1,60 @@
+// The failure exits in a real process: message frame, exit status, and the
+// report keeping what was written before the failure.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+struct FailureCase {
+  const char* label;
+  int mode;
+  int exit_status;
+  std::string message;
+};
+
+class FailureExit : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureExit, EndsTheRunWithItsMessageAndKeepsTheEcho) {
+  bem_test::RunRequest request;
+  request.program = FRAME_PROBE;
+  request.standard_input = "p.dat\nr.txt\n";
+  request.files = {{"p.dat", "PROBE TITLE\n" + std::to_string(GetParam().mode) + "\n"}};
+  const auto run = bem_test::run_program(request);
+  EXPECT_EQ(run.exit_status, GetParam().exit_status);
+  EXPECT_EQ(run.standard_error, GetParam().message);
+  const std::string rule = " " + std::string(79, '*') + "\r\n";
+  EXPECT_EQ(run.file("r.txt"), rule + "PROBE TITLE" + std::string(69, ' ') + "\r\n");
+  EXPECT_EQ(run.standard_output.find("Stop"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, FailureExit,
+    testing::Values(
+        FailureCase{"LogarithmOfZero", 1, 1, "\r\nrun-time error M6202: MATH\r\n- log: SING error\r\n"},
+        FailureCase{"DivisionByZero", 2, 131,
+                    "\r\nrun-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n"},
+        FailureCase{"OverflowOnStore", 3, 132,
+                    "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n"},
+        FailureCase{"InvalidOperation", 4, 129,
+                    "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+TEST(SingularSystem, IsReportedOnTheConsoleAndTheRunGoesOn) {
+  bem_test::RunRequest request;
+  request.program = FRAME_PROBE;
+  request.standard_input = "p.dat\nr.txt\n";
+  request.files = {{"p.dat", "PROBE TITLE\n5\n"}};
+  const auto run = bem_test::run_program(request);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_error, "");
+  EXPECT_EQ(run.standard_output,
+            "NAME OF INPUT FILE (MAX. 10 CHART.)\r\nNAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
+            "**** SINGULARITY IN ROW    1\r\nStop - Program terminated.\r\n");
+  // the right-hand side is left as it was: 1.0
+  EXPECT_NE(run.file("r.txt").find("    .10000E+01\r\n"), std::string::npos);
+}
+
+}  // namespace

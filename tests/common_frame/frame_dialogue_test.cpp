@@ -1,0 +1,147 @@
+// The console dialogue of the frame, through a real process with redirected
+// standard streams: prompts, file names, blank answers and the open failures.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+using bem_test::RunRequest;
+using bem_test::run_program;
+
+const std::string input_prompt = "NAME OF INPUT FILE (MAX. 10 CHART.)";
+const std::string output_prompt = "NAME OF OUTPUT FILE (MAX. 10 CHART.)";
+const std::string stop_line = "Stop - Program terminated.\r\n";
+const std::string problem = "PROBE TITLE\n0\n";
+const std::string rule = " " + std::string(79, '*') + "\r\n";
+
+std::string padded(const std::string& text, std::size_t width) {
+  return text + std::string(width - text.size(), ' ');
+}
+
+// What a complete run of the probe leaves in its report.
+const std::string complete_report =
+    rule + padded("PROBE TITLE", 80) + "\r\n" + "    .50000E+00\r\n" + rule;
+
+// With standard output redirected, the first prompt stays open, the second
+// prompt's blank line control ends it, and the stop line ends the second.
+const std::string normal_console =
+    input_prompt + "\r\n" + output_prompt + "\r\n" + stop_line;
+
+RunRequest probe(const std::string& answers) {
+  RunRequest request;
+  request.program = FRAME_PROBE;
+  request.standard_input = answers;
+  request.files = {{"p.dat", problem}};
+  return request;
+}
+
+TEST(FrameDialogue, CompleteRunShowsTwoPromptsAndTheStopLine) {
+  const auto run = run_program(probe("p.dat\nr.txt\n"));
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_output, normal_console);
+  EXPECT_EQ(run.standard_error, "");
+  EXPECT_EQ(run.file("r.txt"), complete_report);
+}
+
+struct NamingCase {
+  const char* label;
+  std::string answers;
+  std::vector<std::string> arguments;
+  std::string report_name;
+};
+
+class FileNaming : public testing::TestWithParam<NamingCase> {};
+
+TEST_P(FileNaming, TheReportGetsTheExpectedName) {
+  RunRequest request = probe(GetParam().answers);
+  request.arguments = GetParam().arguments;
+  const auto run = run_program(request);
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  EXPECT_EQ(run.file(GetParam().report_name), complete_report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FileNaming,
+    testing::Values(
+        NamingCase{"ElevenCharactersCutToTen", "p.dat\nresults.txt\n", {}, "results.tx"},
+        NamingCase{"LeadingBlanksDropped", "   p.dat\n  r.txt\n", {}, "r.txt"},
+        NamingCase{"BothBlankTakeBothArguments", "\n\n", {"p.dat", "r1.txt"}, "r1.txt"},
+        NamingCase{"SecondBlankTakesTheFirstArgument", "p.dat\n\n", {"r1.txt"}, "r1.txt"},
+        NamingCase{"ArgumentsUnusedWhenAnswered", "p.dat\nr.txt\n", {"x.dat", "y.txt"}, "r.txt"},
+        NamingCase{"LongArgumentNotCutToTen", "\n\n", {"p.dat", "a-long-report-name.txt"},
+                   "a-long-report-name.txt"}),
+    [](const testing::TestParamInfo<NamingCase>& info) { return std::string(info.param.label); });
+
+TEST(FrameDialogue, BlankAnswerWithoutArgumentsAsksAgainUntilANameIsGiven) {
+  const auto run = run_program(probe("\n\n   \np.dat\nr.txt\n"));
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::string ask = "File name missing or blank - please enter file name\r\nUNIT 5? ";
+  EXPECT_EQ(run.standard_output,
+            input_prompt + "\r\n" + ask + ask + ask + output_prompt + "\r\n" + stop_line);
+  EXPECT_EQ(run.file("r.txt"), complete_report);
+}
+
+TEST(FrameDialogue, BlankReportNameIsAskedForOnUnitSix) {
+  const auto run = run_program(probe("p.dat\n\nr.txt\n"));
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  EXPECT_EQ(run.standard_output,
+            input_prompt + "\r\n" + output_prompt + "\r\n" +
+                "File name missing or blank - please enter file name\r\nUNIT 6? " + stop_line);
+}
+
+TEST(FrameDialogue, EndOfInputWhileAskingForANameEndsTheRun) {
+  const auto run = run_program(probe("\n"));
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6501: READ(CON)\r\n- ", 0), 0u)
+      << run.standard_error;
+}
+
+TEST(FrameDialogue, EndOfInputAtTheFirstPromptEndsTheRun) {
+  const auto run = run_program(probe(""));
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6501: READ(CON)\r\n- ", 0), 0u);
+}
+
+TEST(FrameOpen, MissingProblemFileEndsBeforeTheSecondPromptAndCreatesNoReport) {
+  const auto run = run_program(probe("nofile.dat\nr.txt\n"));
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_output, input_prompt);
+  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6416: OPEN(nofile.dat)\r\n- ", 0), 0u)
+      << run.standard_error;
+  EXPECT_FALSE(run.exists("r.txt"));
+}
+
+TEST(FrameOpen, ExistingReportIsLeftUntouched) {
+  RunRequest request = probe("p.dat\nr.txt\n");
+  request.files["r.txt"] = "an older report\n";
+  const auto run = run_program(request);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6415: OPEN(r.txt)\r\n- ", 0), 0u)
+      << run.standard_error;
+  EXPECT_EQ(run.file("r.txt"), "an older report\n");
+}
+
+TEST(FrameOpen, SameNameForBothFilesIsRefusedWhateverTheCase) {
+  for (const std::string second : {"p.dat", "P.DAT"}) {
+    const auto run = run_program(probe("p.dat\n" + second + "\n"));
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6413: OPEN(" + second + ")\r\n- ", 0), 0u)
+        << run.standard_error;
+    EXPECT_EQ(run.file("p.dat"), problem);
+  }
+}
+
+TEST(FrameOpen, BadNumberInTheProblemFileKeepsTheEchoWrittenSoFar) {
+  RunRequest request = probe("p.dat\nr.txt\n");
+  request.files["p.dat"] = "PROBE TITLE\n1.5\n";
+  const auto run = run_program(request);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6101: READ(p.dat)\r\n- ", 0), 0u)
+      << run.standard_error;
+  EXPECT_EQ(run.file("r.txt"), rule + padded("PROBE TITLE", 80) + "\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// A small program on the shared frame: its problem file holds a title and one
+// integer that selects what the run does, so that the dialogue, the failure
+// exits and the stop line can be watched in a real process.
+//   0: a normal run        1: logarithm of zero      2: division by zero
+//   3: overflow on store   4: invalid operation      5: a singular 1 x 1 system
+#include <cstdint>
+
+#include "common/arithmetic.hpp"
+#include "common/frame.hpp"
+#include "common/linear_solver.hpp"
+#include "common/list_reader.hpp"
+#include "common/record_writer.hpp"
+#include "common/units.hpp"
+
+namespace {
+
+struct RunParameters {
+  std::int32_t mode;
+  std::int32_t input_unit;
+  std::int32_t output_unit;
+} run_parameters;
+
+float system_matrix[1];
+float right_hand_side[1];
+float determinant;
+volatile float zero = 0.0f;
+volatile float huge = 3.0e38f;
+
+void read_problem() {
+  bem_common::write_formatted(run_parameters.output_unit, bem_common::rule_line);
+  const std::string title = bem_common::read_text(run_parameters.input_unit, 80);
+  bem_common::write_formatted(run_parameters.output_unit, bem_common::layout("(A)"), {title});
+  bem_common::read_list(run_parameters.input_unit, run_parameters.mode);
+}
+
+void assemble_system() {
+  using bem_common::extended;
+  volatile float result = 0.0f;
+  switch (run_parameters.mode) {
+    case 1: result = bem_common::checked_log(zero); break;
+    case 2: result = 1.0L / (extended)zero; break;
+    case 3: result = (extended)huge * 10.0L; break;
+    case 4: result = (extended)zero / (extended)zero; break;
+    default: break;
+  }
+  (void)result;
+  system_matrix[0] = run_parameters.mode == 5 ? 0.0f : 2.0f;
+  right_hand_side[0] = 1.0f;
+}
+
+void write_results() {
+  bem_common::write_formatted(run_parameters.output_unit, bem_common::layout("(2X, E14.5)"),
+                              {right_hand_side[0]});
+  bem_common::write_formatted(run_parameters.output_unit, bem_common::rule_line);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bem_common::start_run(argc, argv);
+  static const std::int32_t order = 1;
+  static const std::int32_t leading_dimension = 1;
+  bem_common::ProgramTable table{
+      bem_common::prompt_set_a,
+      bem_common::console_unit,
+      read_problem,
+      assemble_system,
+      [] { bem_common::solve_linear_system(system_matrix, right_hand_side, determinant, order, leading_dimension); },
+      [] {},
+      write_results};
+  bem_common::run_analysis(table, run_parameters.input_unit, run_parameters.output_unit);
+}

@@ -1,0 +1,78 @@
+// The dialogue when standard input and standard output are a terminal: each
+// prompt's line is ended just before the answer is read.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+struct TerminalRun {
+  std::string screen;  // every byte the program wrote to the terminal
+  int exit_status = -1;
+  std::string directory;
+};
+
+// Runs the probe on a pseudo-terminal in raw mode (no echo, no output
+// translation), typing `typed` once the program is started.
+TerminalRun run_on_terminal(const std::string& typed) {
+  TerminalRun run;
+  char pattern[] = "/tmp/bem-tty-XXXXXX";
+  run.directory = ::mkdtemp(pattern);
+  {
+    const std::string problem = run.directory + "/p.dat";
+    const int fd = ::open(problem.c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string content = "PROBE TITLE\n0\n";
+    EXPECT_EQ(::write(fd, content.data(), content.size()), (ssize_t)content.size());
+    ::close(fd);
+  }
+  struct termios raw {};
+  ::cfmakeraw(&raw);
+  int master = -1;
+  const pid_t child = ::forkpty(&master, nullptr, &raw, nullptr);
+  if (child == 0) {
+    if (::chdir(run.directory.c_str()) != 0) ::_exit(120);
+    ::execl(FRAME_PROBE, FRAME_PROBE, static_cast<char*>(nullptr));
+    ::_exit(122);
+  }
+  EXPECT_EQ(::write(master, typed.data(), typed.size()), (ssize_t)typed.size());
+  char buffer[4096];
+  for (;;) {
+    struct pollfd ready {master, POLLIN, 0};
+    if (::poll(&ready, 1, 5000) <= 0) break;
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    run.screen.append(buffer, static_cast<std::size_t>(n));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  ::close(master);
+  return run;
+}
+
+TEST(TerminalDialogue, EachPromptLineIsEndedBeforeTheAnswerIsRead) {
+  const auto run = run_on_terminal("p.dat\nr.txt\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.screen,
+            "NAME OF INPUT FILE (MAX. 10 CHART.)\r\n"
+            "NAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
+            "Stop - Program terminated.\r\n");
+  EXPECT_NE(bem_test::read_file(run.directory + "/r.txt").find("PROBE TITLE"), std::string::npos);
+}
+
+TEST(TerminalDialogue, TypedCtrlZAtTheEndOfALineIsTheEndOfInput) {
+  const auto run = run_on_terminal("\x1a\n");
+  EXPECT_EQ(run.exit_status, 1);
+}
+
+}  // namespace
