@@ -1,0 +1,66 @@
+#include "potential/constant/problem_reading.hpp"
+
+#include "common/failure_exits.hpp"
+#include "common/list_reader.hpp"
+#include "potential/constant/run_parameters.hpp"
+
+namespace potential_constant {
+
+using bem_common::layout;
+using bem_common::write_formatted;
+
+const bem_common::FormatSpec title_line = layout("(A)");
+const bem_common::FormatSpec data_block = layout(
+    "(/, /, \" DATA\", /, /, 2X, \"NUMBER OF BOUNDARY ELEMENTS =\", I3, /, 2X, "
+    "\"NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =\", I3)");
+const bem_common::FormatSpec coordinates_heading = layout(
+    "(/, /, 2X, \"COORDINATES OF THE EXTREME POINTS OF THE BOUNDARY ELEMENTS\", /, /, 1X, "
+    "\"POINT\", 7X, \"X\", 15X, \"Y\")");
+const bem_common::FormatSpec coordinates_line = layout("(2X, I3, 2(2X, E14.5))");
+const bem_common::FormatSpec conditions_heading = layout(
+    "(/, /, 2X, \"BOUNDARY CONDITIONS\", /, /, 2X, \"NODE\", 6X, \"CODE\", 7X, "
+    "\"PRESCRIBED VALUE\")");
+const bem_common::FormatSpec conditions_line = layout("(2X, I3, 9X, I1, 8X, E14.5)");
+
+void read_and_echo_title(int input_unit, int output_unit) {
+  write_formatted(output_unit, bem_common::rule_line);
+  write_formatted(output_unit, title_line, {bem_common::read_text(input_unit, 80)});
+}
+
+void check_counts(std::int32_t node_count, std::int32_t internal_point_count) {
+  bem_common::check_range("element count", node_count, 1, max_elements);
+  bem_common::check_at_most("internal point count", internal_point_count, max_internal_points);
+}
+
+void read_boundary_and_internal_points(std::int32_t node_count,
+                                       std::int32_t internal_point_count, int input_unit,
+                                       int output_unit, float* internal_x, float* internal_y,
+                                       float* extreme_x, float* extreme_y,
+                                       std::int32_t* boundary_code, float* potential) {
+  write_formatted(output_unit, coordinates_heading);
+  {
+    bem_common::ListRead coordinates_list(input_unit);
+    for (std::int32_t i = 1; i <= node_count; ++i) coordinates_list >> extreme_x[i] >> extreme_y[i];
+    coordinates_list.end();
+  }
+  for (std::int32_t i = 1; i <= node_count; ++i) {
+    write_formatted(output_unit, coordinates_line, {i, extreme_x[i], extreme_y[i]});
+  }
+
+  write_formatted(output_unit, conditions_heading);
+  for (std::int32_t i = 1; i <= node_count; ++i) {
+    bem_common::read_list(input_unit, boundary_code[i], potential[i]);
+    write_formatted(output_unit, conditions_line, {i, boundary_code[i], potential[i]});
+  }
+
+  // the test is for a count other than 0: a negative count still reads an empty list
+  if (internal_point_count != 0) {
+    bem_common::ListRead internal_points_list(input_unit);
+    for (std::int32_t k = 1; k <= internal_point_count; ++k) {
+      internal_points_list >> internal_x[k] >> internal_y[k];
+    }
+    internal_points_list.end();
+  }
+}
+
+}  // namespace potential_constant
