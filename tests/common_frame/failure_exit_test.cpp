@@ -15,6 +15,8 @@ struct FailureCase {
   std::string message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
+
 class FailureExit : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailureExit, EndsTheRunWithItsMessageAndKeepsTheEcho) {

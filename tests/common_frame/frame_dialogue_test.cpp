@@ -23,7 +23,7 @@ std::string padded(const std::string& text, std::size_t width) {
 
 // What a complete run of the probe leaves in its report.
 const std::string complete_report =
-    rule + padded("PROBE TITLE", 80) + "\r\n" + "    .50000E+00\r\n" + rule;
+    rule + padded("PROBE TITLE", 80) + "\r\n" + "      .50000E+00\r\n" + rule;
 
 // With standard output redirected, the first prompt stays open, the second
 // prompt's blank line control ends it, and the stop line ends the second.
@@ -52,6 +52,8 @@ struct NamingCase {
   std::vector<std::string> arguments;
   std::string report_name;
 };
+
+void PrintTo(const NamingCase& c, std::ostream* out) { *out << c.label; }
 
 class FileNaming : public testing::TestWithParam<NamingCase> {};
 
