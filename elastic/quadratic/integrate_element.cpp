@@ -1,0 +1,51 @@
+#include "elastic/quadratic/integrate_element.hpp"
+
+#include "common/arithmetic.hpp"
+#include "common/quadratic_element.hpp"
+#include "common/quadrature.hpp"
+#include "elastic/kernels/plane_strain_kernels.hpp"
+#include "elastic/quadratic/quadrature_point_ray.hpp"
+#include "elastic/quadratic/run_parameters.hpp"
+
+namespace elastic_quadratic {
+
+using bem_common::extended;
+
+void integrate_element(float source_x, float source_y, float x1, float y1, float x2, float y2,
+                       float x3, float y3, ElementBlock& element_h, ElementBlock& element_g) {
+  element_h = ElementBlock{};
+  element_g = ElementBlock{};
+  const elastic_kernels::PlaneStrainMaterial material = elastic_kernels::plane_strain_material(
+      run_parameters.shear_modulus, run_parameters.poisson_ratio);
+  const bem_common::QuadraticElement element =
+      bem_common::quadratic_element(x1, y1, x2, y2, x3, y3);
+  const bem_common::QuadratureRule& rule = bem_common::gauss_legendre_10;
+
+  for (int point = 0; point < rule.point_count; ++point) {
+    const float xi = rule.abscissa[point];
+    const float w = rule.weight[point];
+    const QuadraturePointRay at = quadrature_point_ray(element, xi, source_x, source_y);
+    const extended log_inverse_r = bem_common::checked_log(1.0L / at.ray.r);
+
+    for (std::int32_t k = 1; k <= 3; ++k) {
+      const float shape = at.shape(k);
+      const std::int32_t c = 2 * k - 1;
+      const elastic_kernels::DisplacementTerms u = elastic_kernels::displacement_kernel(
+          log_inverse_r, at.ray, material, w, at.jacobian, shape);
+      element_g(1, c) = (extended)element_g(1, c) + u.u11;
+      element_g(1, c + 1) = (extended)element_g(1, c + 1) + u.u12;
+      element_g(2, c) = element_g(1, c + 1);
+      element_g(2, c + 1) = (extended)element_g(2, c + 1) + u.u22;
+
+      // The third node's normal products are stored before they are subtracted.
+      const elastic_kernels::TractionTerms t = elastic_kernels::traction_kernel_curved(
+          at.ray, at.normal_derivative, at.normal, material, w, at.jacobian, shape, k == 3);
+      element_h(1, c) = (extended)element_h(1, c) + t.t11;
+      element_h(1, c + 1) = (extended)element_h(1, c + 1) + t.t12;
+      element_h(2, c) = (extended)element_h(2, c) + t.t21;
+      element_h(2, c + 1) = (extended)element_h(2, c + 1) + t.t22;
+    }
+  }
+}
+
+}  // namespace elastic_quadratic

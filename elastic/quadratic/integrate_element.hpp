@@ -1,0 +1,15 @@
+#pragma once
+// Regular integration of the plane-strain displacement and traction kernels,
+// times the quadratic shape functions, over one curved element.
+#include "elastic/quadratic/element_blocks.hpp"
+
+namespace elastic_quadratic {
+
+// element_h (traction kernel) and element_g (displacement kernel) of the element
+// with the nodes (x1, y1), (x2, y2), (x3, y3) for the source point (source_x,
+// source_y), by the 10-point Gauss rule.  element_g(2, 2k - 1) is a copy of
+// element_g(1, 2k).
+void integrate_element(float source_x, float source_y, float x1, float y1, float x2, float y2,
+                       float x3, float y3, ElementBlock& element_h, ElementBlock& element_g);
+
+}  // namespace elastic_quadratic

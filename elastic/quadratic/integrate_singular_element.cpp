@@ -1,0 +1,106 @@
+#include "elastic/quadratic/integrate_singular_element.hpp"
+
+#include "common/arithmetic.hpp"
+#include "common/quadratic_element.hpp"
+#include "common/quadratic_singular_split.hpp"
+#include "common/quadrature.hpp"
+#include "elastic/quadratic/run_parameters.hpp"
+
+namespace elastic_quadratic {
+
+using bem_common::extended;
+using bem_common::SourcePosition;
+
+namespace {
+
+// 8 pi of this integration: 25.13274, one unit in the last place below the float
+// nearest to 8 pi (and not twice four_pi).
+float eight_pi() { return bem_common::float_from_bits(0x41C90FDAu); }
+
+// The ln(1/eta) part and the remainder of (3 - 4 nu) ln(1/r) against the three
+// shape functions, before the factor Q1.
+struct SingularBrackets {
+  extended node[3];
+};
+
+SingularBrackets singular_brackets(SourcePosition position, const bem_common::SingularPoint& p,
+                                   const bem_common::ShapeValues& shape, float w, float om) {
+  SingularBrackets b;
+  const auto regular = [&](int k) { return (extended)w * shape(k) * p.j_xi * p.log_remainder; };
+  const bem_common::ShapeValues& l = p.extreme_shape;
+  const bem_common::ShapeValues& m = p.middle_shape;
+  switch (position) {
+    case SourcePosition::first_node:
+      for (int k = 1; k <= 3; ++k) b.node[k - 1] = regular(k) + (extended)om * l(k) * p.j_eta;
+      break;
+    case SourcePosition::third_node:
+      for (int k = 1; k <= 3; ++k) b.node[k - 1] = regular(k) + (extended)om * l(4 - k) * p.j_eta;
+      break;
+    case SourcePosition::middle_node:
+      b.node[2] = ((extended)m(1) * p.j_minus + (extended)m(3) * p.j_plus) * om + regular(3);
+      b.node[1] = ((extended)p.j_minus + p.j_plus) * om * m(2) + regular(2);
+      b.node[0] = ((extended)m(3) * p.j_minus + (extended)m(1) * p.j_plus) * om + regular(1);
+      break;
+  }
+  return b;
+}
+
+}  // namespace
+
+void integrate_singular_element(float x1, float y1, float x2, float y2, float x3, float y3,
+                                ElementBlock& element_g, std::int32_t source_local_node) {
+  element_g = ElementBlock{};
+  const float nu = run_parameters.poisson_ratio;
+  const extended three_minus_four_nu = 3.0L - (extended)nu * 4.0L;
+  const extended q1_unrounded =
+      three_minus_four_nu / ((1.0L - nu) * run_parameters.shear_modulus * eight_pi());
+  const float q1 = q1_unrounded;
+  const float q2 = q1_unrounded / three_minus_four_nu;
+
+  const bem_common::SingularSplit split =
+      bem_common::singular_split(x1, y1, x2, y2, x3, y3, source_local_node);
+  const bem_common::QuadratureRule& gauss = bem_common::gauss_legendre_10;
+  const bem_common::QuadratureRule& log_rule = bem_common::log_weighted_10;
+
+  for (int point = 0; point < gauss.point_count; ++point) {
+    const float xi = gauss.abscissa[point];
+    const float w = gauss.weight[point];
+    const float eta = log_rule.abscissa[point];
+    const float om = log_rule.weight[point];
+
+    // r_i r_j from the chord, which keeps its direction up to the source node.
+    const extended vx = split.chord_x(xi);
+    const extended vy = split.chord_y(xi);
+    const extended chord_squared = vx * vx + vy * vy;
+    const float rxx = vx * vx / chord_squared;
+    const float ryy = vy * vy / chord_squared;
+    const float rxy = vx * vy / chord_squared;
+
+    const bem_common::ShapeValues shape = bem_common::shape_function(xi);
+    const bem_common::SingularPoint at = bem_common::singular_point(split, xi, eta);
+    const SingularBrackets brackets = singular_brackets(split.position, at, shape, w, om);
+    float sing[3];
+    for (int k = 0; k < 3; ++k) sing[k] = q1 * brackets.node[k];
+
+    const extended w_q2 = (extended)w * q2;
+    for (std::int32_t k = 3; k >= 1; --k) {
+      const std::int32_t c = 2 * k - 1;
+      element_g(1, c) =
+          ((extended)shape(k) * rxx * at.j_xi * w_q2 + element_g(1, c)) + sing[k - 1];
+    }
+    for (std::int32_t k = 3; k >= 1; --k) {
+      const std::int32_t c = 2 * k - 1;
+      element_g(1, c + 1) = (extended)shape(k) * (w_q2 * rxy * at.j_xi) + element_g(1, c + 1);
+    }
+    element_g(2, 5) = element_g(1, 6);
+    element_g(2, 3) = element_g(1, 4);
+    element_g(2, 1) = element_g(1, 2);
+    for (std::int32_t k = 3; k >= 1; --k) {
+      const std::int32_t c = 2 * k - 1;
+      element_g(2, c + 1) =
+          ((extended)element_g(2, c + 1) + shape(k) * (w_q2 * ryy * at.j_xi)) + sing[k - 1];
+    }
+  }
+}
+
+}  // namespace elastic_quadratic

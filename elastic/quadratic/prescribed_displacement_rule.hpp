@@ -1,0 +1,28 @@
+#pragma once
+// Which column step a prescribed displacement takes.  The assembly moves the
+// columns by it and the reordering after the solve undoes them by the same rule,
+// so both ask this one function.
+#include <cstdint>
+
+namespace elastic_quadratic {
+
+enum class ColumnStep {
+  exchange,  // the traction of this value becomes the unknown of the node's column
+  merge      // the traction unknown of the other side of the node serves this value too
+};
+
+struct PrescribedDisplacementRule {
+  ColumnStep step;
+  std::int32_t displacement_slot;  // h_matrix column / displacement slot of the node and direction
+  std::int32_t other_side_value;   // merge only: the value on the side met first
+};
+
+// For element e (1 .. element_count) and element value j (1 .. 6) whose code is 0
+// or below.  At an extreme node the side met first (element e - 1, or element 1
+// for node 1) is exchanged; the second side is merged into it when its displacement
+// is prescribed too, and exchanged itself when the first side's traction is prescribed.
+PrescribedDisplacementRule prescribed_displacement_rule(std::int32_t e, std::int32_t j,
+                                                        std::int32_t element_count,
+                                                        const std::int32_t* boundary_code);
+
+}  // namespace elastic_quadratic

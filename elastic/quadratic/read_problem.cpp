@@ -1,0 +1,97 @@
+#include "elastic/quadratic/read_problem.hpp"
+
+#include <string>
+#include <vector>
+
+#include "common/failure_exits.hpp"
+#include "common/list_reader.hpp"
+#include "common/record_writer.hpp"
+#include "elastic/quadratic/array_limits.hpp"
+#include "elastic/quadratic/run_parameters.hpp"
+
+namespace elastic_quadratic {
+
+namespace {
+
+using bem_common::layout;
+
+const bem_common::FormatSpec title_line = layout("(A)");
+const bem_common::FormatSpec data_block = layout(
+    "(/, /, 2X, \"DATA\", /, 2X, \"NUMBER OF BOUNDARY ELEMENTS=\", I3, /, 2X, "
+    "\"NUMBER OF INTERNAL POINTS=\", I3, /, 2X, \"SHEAR MODULUS=\", E14.7, /, 2X, "
+    "\"POISSON RATIO=\", E14.7)");
+const bem_common::FormatSpec coordinates_heading = layout(
+    "(/, /, 2X, \"BOUNDARY NODES COORDINATES\", /, /, /, 4X, \"NODE\", 10X, \"X\", 18X, \"Y\", /)");
+const bem_common::FormatSpec coordinates_line = layout("(5X, I3, 2(5X, E14.7))");
+const bem_common::FormatSpec conditions_heading = layout(
+    "(/, /, 2X, \"BOUNDARY CONDITIONS\", /, /, 35X, \"PRESCRIBED VALUES\", /, 7X, "
+    "\"-----FIRST NODE------\", 3X, \"-----SECOND NODE-----\", 3X, \"-----THIRD NODE------\", /, "
+    "1X, \"ELE\", 3X, \"X DIR.\", 2X, \"C\", 3X, \"Y DIR.\", 2X, \"C\", 3X, \"X DIR.\", 2X, \"C\", "
+    "3X, \"Y DIR.\", 2X, \"C\", 3X, \"X DIR.\", 2X, \"C\", 3X, \"Y DIR.\", 2X, \"C\", /)");
+const bem_common::FormatSpec conditions_line = layout("(1X, I3, 6(F9.3, 2X, I1))");
+
+constexpr int values_per_element = 6;
+
+}  // namespace
+
+void read_problem(float* internal_x, float* internal_y, float* node_x, float* node_y,
+                  std::int32_t* boundary_code, float* traction) {
+  const int input_unit = run_parameters.input_unit;
+  const int output_unit = run_parameters.output_unit;
+
+  bem_common::write_formatted(output_unit, bem_common::rule_line);
+  const std::string title = bem_common::read_text(input_unit, 80);
+  bem_common::write_formatted(output_unit, title_line, {title});
+
+  std::int32_t element_count = 0;
+  bem_common::read_list(input_unit, element_count, run_parameters.internal_point_count,
+                        run_parameters.shear_modulus, run_parameters.poisson_ratio);
+  bem_common::write_formatted(output_unit, data_block,
+                              {element_count, run_parameters.internal_point_count,
+                               run_parameters.shear_modulus, run_parameters.poisson_ratio});
+  // The arrays hold 25 elements and 20 points; the report needs at least one element.
+  bem_common::check_range("number of boundary elements", element_count, 1, max_elements);
+  bem_common::check_at_most("number of internal points", run_parameters.internal_point_count,
+                            max_internal_points);
+  run_parameters.node_count = 2 * element_count;
+  const std::int32_t node_count = run_parameters.node_count;
+
+  bem_common::write_formatted(output_unit, coordinates_heading);
+  {
+    bem_common::ListRead coordinates(input_unit);
+    for (std::int32_t i = 1; i <= node_count; ++i) coordinates >> node_x[i] >> node_y[i];
+    coordinates.end();
+  }
+  for (std::int32_t i = 1; i <= node_count; ++i)
+    bem_common::write_formatted(output_unit, coordinates_line, {i, node_x[i], node_y[i]});
+
+  bem_common::write_formatted(output_unit, conditions_heading);
+  for (std::int32_t e = 1; e <= element_count; ++e) {
+    const std::int32_t first = values_per_element * (e - 1);
+    {
+      bem_common::ListRead conditions(input_unit);
+      for (std::int32_t j = 1; j <= values_per_element; ++j)
+        conditions >> boundary_code[first + j] >> traction[first + j];
+      conditions.end();
+    }
+    std::vector<bem_common::FieldValue> line{e};
+    for (std::int32_t j = 1; j <= values_per_element; ++j) {
+      line.emplace_back(traction[first + j]);
+      line.emplace_back(boundary_code[first + j]);
+    }
+    bem_common::write_formatted(output_unit, conditions_line, line);
+    // Only 0 (displacement) and 1 (traction) have a meaning; the corner rules
+    // would treat other codes inconsistently.
+    for (std::int32_t j = 1; j <= values_per_element; ++j)
+      bem_common::check_range("boundary code", boundary_code[first + j], 0, 1);
+  }
+
+  if (run_parameters.internal_point_count != 0) {
+    bem_common::ListRead points(input_unit);
+    for (std::int32_t k = 1; k <= run_parameters.internal_point_count; ++k)
+      points >> internal_x[k] >> internal_y[k];
+    points.end();
+  }
+}
+
+}  // namespace elastic_quadratic
