@@ -30,7 +30,8 @@ struct FormatSpec {
 };
 
 // Turns a layout in the report notation, such as (2X, I3, 2(2X, E14.5)) or
-// (" ", 79("*")), into a FormatSpec.  A malformed layout is a programming error.
+// (" ", 79("*")), into a FormatSpec.  A malformed layout is a programming error
+// and throws std::invalid_argument naming the column.
 FormatSpec layout(std::string_view notation);
 
 // One value of a line: a 32-bit integer, a 32-bit real or a text.
