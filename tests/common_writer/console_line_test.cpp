@@ -87,33 +87,35 @@ TEST_F(ConsoleLines, RecordsOfOneCallAndTheRuleLine) {
   EXPECT_EQ(taken(), "\r\n**** SINGULARITY IN ROW    7");
 }
 
-// Two prompts with their answers, then the end of the run.
-TEST_F(ConsoleLines, BothStreamsTerminalsEndThePromptBeforeTheAnswer) {
-  bem_common::pretend_console_terminal(1);
-  bem_common::connect_input_text(console_unit, "p1.dat\nr1.txt\n", "CON");
-  show(" FIRST");
-  EXPECT_EQ(bem_common::read_text(console_unit, 10), "p1.dat    ");
-  EXPECT_EQ(taken(), "FIRST\r\n");
-  EXPECT_FALSE(console_line_open());  // the typed line moved the cursor on
-  show(" SECOND");
-  EXPECT_EQ(bem_common::read_text(console_unit, 10), "r1.txt    ");
-  EXPECT_EQ(taken(), "SECOND\r\n");
-  end_console_line();
-  EXPECT_EQ(taken(), "");
-}
-
-TEST_F(ConsoleLines, RedirectedStreamsEndThePromptWithTheNextRecord) {
-  bem_common::pretend_console_terminal(0);
-  bem_common::connect_input_text(console_unit, "p1.dat\nr1.txt\n", "CON");
-  show(" FIRST");
-  EXPECT_EQ(bem_common::read_text(console_unit, 10), "p1.dat    ");
-  EXPECT_EQ(taken(), "FIRST");
-  EXPECT_TRUE(console_line_open());
-  show(" SECOND");
-  EXPECT_EQ(bem_common::read_text(console_unit, 10), "r1.txt    ");
-  EXPECT_EQ(taken(), "\r\nSECOND");
-  end_console_line();  // as before the stop line
-  EXPECT_EQ(taken(), "\r\n");
+// Two prompts with their answers, then the end of the run, in both modes: with
+// both streams terminals the read ends the prompt line, otherwise the next record does.
+TEST_F(ConsoleLines, PromptLineIsEndedByTheReadOrByTheNextRecord) {
+  struct Mode {
+    int terminal;
+    const char* first_prompt;
+    bool open_after_read;
+    const char* second_prompt;
+    const char* before_stop;
+  };
+  const Mode modes[] = {
+      {1, "FIRST\r\n", false, "SECOND\r\n", ""},
+      {0, "FIRST", true, "\r\nSECOND", "\r\n"},
+  };
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.terminal ? "terminals" : "redirected");
+    bem_common::console_line_ended_by_read();
+    bem_common::pretend_console_terminal(mode.terminal);
+    bem_common::connect_input_text(console_unit, "p1.dat\nr1.txt\n", "CON");
+    show(" FIRST");
+    EXPECT_EQ(bem_common::read_text(console_unit, 10), "p1.dat    ");
+    EXPECT_EQ(taken(), mode.first_prompt);
+    EXPECT_EQ(console_line_open(), mode.open_after_read);
+    show(" SECOND");
+    EXPECT_EQ(bem_common::read_text(console_unit, 10), "r1.txt    ");
+    EXPECT_EQ(taken(), mode.second_prompt);
+    end_console_line();  // as before the stop line
+    EXPECT_EQ(taken(), mode.before_stop);
+  }
 }
 
 }  // namespace
