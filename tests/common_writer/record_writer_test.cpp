@@ -2,11 +2,16 @@
 // and CR LF record ends, written to a report unit held in memory.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/record_writer.hpp"
 #include "common/units.hpp"
+#include "tests/support/program_run.hpp"
 
 namespace {
 
@@ -31,6 +36,20 @@ TEST_F(ReportRecords, RuleLineIsABlankAndSeventyNineAsterisks) {
   const std::string written = report();
   EXPECT_EQ(written.size(), 82u);
   EXPECT_EQ(written, " " + std::string(79, '*') + "\r\n");
+}
+
+TEST_F(ReportRecords, RecordsReachTheFileWithCrLf) {
+  char directory[] = "/tmp/bem-writer-XXXXXX";
+  ASSERT_NE(::mkdtemp(directory), nullptr);
+  const std::string path = std::string(directory) + "/r.txt";
+  bem_common::reset_units();
+  bem_common::open_file(report_unit, path, bem_common::OpenMode::create_new);
+  write_formatted(report_unit, bem_common::rule_line);
+  write_formatted(report_unit, layout("(2X, I3, F9.3/)"), {12, -0.5f});
+  bem_common::close_all_units();
+  EXPECT_EQ(bem_test::read_file(path), " " + std::string(79, '*') + "\r\n   12    -.500\r\n\r\n");
+  std::remove(path.c_str());
+  ::rmdir(directory);
 }
 
 TEST_F(ReportRecords, LayoutsGiveTheirRecords) {
