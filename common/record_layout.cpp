@@ -67,10 +67,10 @@ class LayoutParser {
       if (count < 1) fail("a count must be at least 1");
       skip_blanks();
       const char next = upper(peek());
+      if (next != 'X' && next != '(') fail("X or a group expected after a count");
       ++at_;
       if (next == 'X') return add(Kind::skip, count);
-      if (next == '(') return parse_group(count, top_level);
-      fail("X or a group expected after a count");
+      return parse_group(count, top_level);
     }
     const char letter = upper(c);
     ++at_;
