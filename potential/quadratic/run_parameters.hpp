@@ -1,0 +1,29 @@
+#pragma once
+// The run parameters of bem-potential-quadratic and the extents of its arrays.
+// Every array is indexed from 1 as the nodes and element_node slots are numbered
+// (slot 0 unused).
+#include <cstdint>
+
+namespace potential_quadratic {
+
+struct RunParameters {
+  std::int32_t node_count;  // twice the element count; also the order of the system
+  std::int32_t internal_point_count;
+  std::int32_t input_unit;
+  std::int32_t output_unit;
+};
+
+extern RunParameters run_parameters;
+
+constexpr std::int32_t max_elements = 50;
+// Each element owns its first and its middle node; its third is the next one's first.
+constexpr std::int32_t max_nodes = 2 * max_elements;
+// Each element carries a condition at each of its three nodes.
+constexpr std::int32_t max_element_nodes = 3 * max_elements;
+constexpr std::int32_t max_internal_points = 20;
+
+// The float nearest to 2 pi (bits 40C90FDB): the matrices carry the boundary
+// equation multiplied by it.
+extern const float two_pi;
+
+}  // namespace potential_quadratic
