@@ -1,0 +1,73 @@
+#include "elastic/constant/assemble_system.hpp"
+
+#include "common/arithmetic.hpp"
+#include "common/column_matrix.hpp"
+#include "elastic/constant/boundary_list.hpp"
+#include "elastic/constant/element_integration.hpp"
+
+namespace elastic_constant {
+
+using bem_common::extended;
+
+void assemble_system(float* extreme_x, float* extreme_y, float* node_x, float* node_y,
+                     float* g_matrix, float* h_matrix, float* displacement, float* traction,
+                     std::int32_t* boundary_code, std::int32_t& leading_dimension) {
+  const std::int32_t n = run_parameters.node_count;
+  const bem_common::BoundaryList boundaries = run_boundaries();
+  const bem_common::ColumnMatrix g(g_matrix, leading_dimension);
+  const bem_common::ColumnMatrix h(h_matrix, leading_dimension);
+
+  extreme_x[n + 1] = extreme_x[1];
+  extreme_y[n + 1] = extreme_y[1];
+  for (std::int32_t i = 1; i <= n; ++i) {
+    node_x[i] = ((extended)extreme_x[i] + extreme_x[i + 1]) / 2.0L;
+    node_y[i] = ((extended)extreme_y[i] + extreme_y[i + 1]) / 2.0L;
+  }
+  bem_common::place_boundary_closing_nodes(boundaries, extreme_x, extreme_y, node_x, node_y);
+
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t rx = 2 * i - 1, ry = 2 * i;
+    for (std::int32_t j = 1; j <= n; ++j) {
+      const std::int32_t cx = 2 * j - 1, cy = 2 * j;
+      const std::int32_t p2 = bem_common::second_extreme_point(j, boundaries);
+      if (i != j) {
+        integrate_element(node_x[i], node_y[i], extreme_x[j], extreme_y[j], extreme_x[p2],
+                          extreme_y[p2], h(rx, cx), h(rx, cy), h(ry, cx), h(ry, cy), g(rx, cx),
+                          g(rx, cy), g(ry, cy));
+      } else {
+        integrate_singular_element(extreme_x[j], extreme_y[j], extreme_x[p2], extreme_y[p2],
+                                   g(rx, rx), g(rx, ry), g(ry, ry));
+        // the free term of a smooth boundary at the node
+        h(rx, rx) = 0.5f;
+        h(ry, ry) = 0.5f;
+        h(rx, ry) = 0.0f;
+        h(ry, rx) = 0.0f;
+      }
+      g(ry, cx) = g(rx, cy);
+    }
+  }
+
+  const std::int32_t unknowns = 2 * n;
+  const float shear_modulus = run_parameters.shear_modulus;
+  for (std::int32_t j = 1; j <= unknowns; ++j) {
+    if (boundary_code[j] > 0) {
+      for (std::int32_t i = 1; i <= unknowns; ++i) {
+        const float t = g(i, j);
+        g(i, j) = -h(i, j);
+        h(i, j) = -t;
+      }
+    } else {
+      // the unknown of this column becomes traction / shear modulus
+      for (std::int32_t i = 1; i <= unknowns; ++i) g(i, j) = (extended)shear_modulus * g(i, j);
+    }
+  }
+
+  for (std::int32_t i = 1; i <= unknowns; ++i) {
+    traction[i] = 0.0f;
+    for (std::int32_t j = 1; j <= unknowns; ++j) {
+      traction[i] = traction[i] + (extended)h(i, j) * displacement[j];
+    }
+  }
+}
+
+}  // namespace elastic_constant

@@ -1,0 +1,7 @@
+#pragma once
+// The main routine of bem-elastic-constant.
+namespace elastic_constant {
+
+[[noreturn]] void run_analysis();
+
+}  // namespace elastic_constant

@@ -1,0 +1,437 @@
+// bem-elastic-constant run as a user runs it: the two answers on standard input,
+// then the report, the console, standard error and the exit status.  The numbers
+// are checked against fields with a closed-form solution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+const std::string console_of_a_complete_run =
+    "NAME OF THE INPUT FILE (MAX. 10 CHART.)\r\n"
+    "NAME OF THE OUTPUT FILE (MAX.10 CHART.)\r\n"
+    "Stop - Program terminated.\r\n";
+
+bem_test::ProgramRun run_problem(const std::string& problem) {
+  bem_test::RunRequest request;
+  request.program = BEM_PROGRAM;
+  request.standard_input = "p.dat\nr.txt\n";
+  request.files["p.dat"] = problem;
+  return bem_test::run_program(request);
+}
+
+std::string fixture(const std::string& path) {
+  const std::string text = bem_test::read_file(path);
+  EXPECT_FALSE(text.empty()) << path;
+  return text;
+}
+
+std::vector<double> numbers_of(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<double> values;
+  std::string field;
+  while (in >> field) values.push_back(std::strtod(field.c_str(), nullptr));
+  return values;
+}
+
+// The index of the line that equals text, or -1.
+int find_line(const std::vector<std::string>& lines, const std::string& text) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == text) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+struct InternalResult {
+  double x, y, ux, uy, sigma_x, tau_xy, sigma_y;
+};
+
+// The internal point tables: each starts four lines after its title.
+std::vector<InternalResult> internal_results(const std::vector<std::string>& lines, int count) {
+  std::vector<InternalResult> results(count);
+  const int displacements = find_line(lines, "  INTERNAL POINTS DISPLACEMENTS");
+  const int stresses = find_line(lines, "  INTERNAL POINTS STRESSES");
+  EXPECT_GE(displacements, 0);
+  EXPECT_GE(stresses, 0);
+  if (displacements < 0 || stresses < 0) return {};
+  for (int k = 0; k < count; ++k) {
+    const std::vector<double> u = numbers_of(lines.at(displacements + 3 + k));
+    const std::vector<double> s = numbers_of(lines.at(stresses + 3 + k));
+    EXPECT_EQ(u.size(), 4u);
+    EXPECT_EQ(s.size(), 5u);
+    if (u.size() != 4 || s.size() != 5) return {};
+    results[k] = {u[0], u[1], u[2], u[3], s[2], s[3], s[4]};
+  }
+  return results;
+}
+
+// ---- uniform strain on the unit square (the example problem) ----
+// u = (0.001 x + 0.0002 y, 0.0002 x - 0.0005 y), G = 1, nu = 0.3: lambda = 1.5, so
+// sigma x = 0.00275, tau xy = 0.0004, sigma y = -0.00025 everywhere.
+TEST(ElasticConstantRun, UniformStrainIsReproducedInside) {
+  const bem_test::ProgramRun run =
+      run_problem(fixture(BEM_EXAMPLES_DIR "/elastic-constant-uniform-strain.dat"));
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_output, console_of_a_complete_run);
+  EXPECT_EQ(run.standard_error, "");
+  const std::vector<InternalResult> r = internal_results(bem_test::report_lines(run.file("r.txt")), 1);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].x, 0.5);
+  EXPECT_EQ(r[0].y, 0.5);
+  EXPECT_NEAR(r[0].ux, 0.0006, 0.03 * 0.0006);
+  EXPECT_NEAR(r[0].uy, -0.00015, 0.03 * 0.00015);
+  EXPECT_NEAR(r[0].sigma_x, 0.00275, 0.03 * 0.00275);
+  EXPECT_NEAR(r[0].tau_xy, 0.0004, 0.03 * 0.0004);
+  EXPECT_NEAR(r[0].sigma_y, -0.00025, 0.03 * 0.00025);
+}
+
+// ---- a square plate with a square hole: two boundaries, every line of the echo ----
+// The same uniform strain with G = 80000 (sigma x = 220, tau xy = 32, sigma y = -20):
+// displacements prescribed on the outer boundary, tractions on the hole, and at
+// node 2 the traction in x with the displacement in y.
+std::vector<std::string> expected_echo() {
+  const std::string title = "Uniform strain in a square plate with a square hole";
+  return {
+      "",
+      " *******************************************************************************",
+      title + std::string(80 - title.size(), ' '),
+      "",
+      "",
+      " DATA",
+      "",
+      "  NUMBER OF BOUNDARY ELEMENTS = 16",
+      "  NUMBER OF INTERNAL POINTS =  2",
+      "  SHEAR MODULUS =  .8000000E+05",
+      "  POISSON RATIO =  .3000000E+00",
+      "  NUMBER OF DIFFERENT BOUNDARIES=  2",
+      "  LAST NODES OF THESE BOUNDARIES =   12   16",
+      "",
+      "",
+      "  COORDINATES OF THE EXTREME POINTS OF THE BOUNDARY ELEMENTS",
+      "",
+      "    POINT          X                  Y",
+      "       1       .0000000E+00       .0000000E+00",
+      "       2       .1000000E+01       .0000000E+00",
+      "       3       .2000000E+01       .0000000E+00",
+      "       4       .3000000E+01       .0000000E+00",
+      "       5       .3000000E+01       .1000000E+01",
+      "       6       .3000000E+01       .2000000E+01",
+      "       7       .3000000E+01       .3000000E+01",
+      "       8       .2000000E+01       .3000000E+01",
+      "       9       .1000000E+01       .3000000E+01",
+      "      10       .0000000E+00       .3000000E+01",
+      "      11       .0000000E+00       .2000000E+01",
+      "      12       .0000000E+00       .1000000E+01",
+      "      13       .1000000E+01       .1000000E+01",
+      "      14       .1000000E+01       .2000000E+01",
+      "      15       .2000000E+01       .2000000E+01",
+      "      16       .2000000E+01       .1000000E+01",
+      "",
+      "",
+      "  BOUNDARY CONDITIONS",
+      "",
+      "               PRESCRIBED VALUE               PRESCRIBED VALUE",
+      "     NODE         X DIRECTION        CODE        Y DIRECTION        CODE",
+      "       1          .5000000E-03        0          .1000000E-03        0",
+      "       2         -.3200000E+02        1          .3000000E-03        0",
+      "       3          .2500000E-02        0          .5000000E-03        0",
+      "       4          .3100000E-02        0          .3500000E-03        0",
+      "       5          .3300000E-02        0         -.1500000E-03        0",
+      "       6          .3500000E-02        0         -.6500000E-03        0",
+      "       7          .3100000E-02        0         -.1000000E-02        0",
+      "       8          .2100000E-02        0         -.1200000E-02        0",
+      "       9          .1100000E-02        0         -.1400000E-02        0",
+      "      10          .5000000E-03        0         -.1250000E-02        0",
+      "      11          .3000000E-03        0         -.7500000E-03        0",
+      "      12          .1000000E-03        0         -.2500000E-03        0",
+      "      13          .2200000E+03        1          .3200000E+02        1",
+      "      14         -.3200000E+02        1          .2000000E+02        1",
+      "      15         -.2200000E+03        1         -.3200000E+02        1",
+      "      16          .3200000E+02        1         -.2000000E+02        1",
+  };
+}
+
+const std::vector<std::string> expected_results_heading = {
+    " *******************************************************************************",
+    "",
+    " RESULTS",
+    "",
+    "  BOUNDARY NODES",
+    "",
+    "      X            Y         DISPL. X     DISPL. Y    TRACTION X   TRACTION Y",
+    "",
+};
+
+struct Field {
+  double ux(double x, double y) const { return 0.001 * x + 0.0002 * y; }
+  double uy(double x, double y) const { return 0.0002 * x - 0.0005 * y; }
+  static constexpr double sigma_x = 220.0, tau_xy = 32.0, sigma_y = -20.0;
+};
+
+TEST(ElasticConstantRun, ReportOfTwoBoundaries) {
+  const bem_test::ProgramRun run =
+      run_problem(fixture(BEM_FIXTURES_DIR "/square_with_hole.dat"));
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_output, console_of_a_complete_run);
+  EXPECT_EQ(run.standard_error, "");
+  const std::string report = run.file("r.txt");
+  const std::vector<std::string> lines = bem_test::report_lines(report);
+  const std::vector<std::string> echo = expected_echo();
+  const std::size_t node_lines = 16, internal_lines = 2;
+  ASSERT_EQ(lines.size(), echo.size() + expected_results_heading.size() + node_lines +
+                              2 * (5 + internal_lines) + 1);
+  for (std::size_t i = 0; i < echo.size(); ++i) EXPECT_EQ(lines[i], echo[i]) << "line " << i + 1;
+  for (std::size_t i = 0; i < expected_results_heading.size(); ++i) {
+    EXPECT_EQ(lines[echo.size() + i], expected_results_heading[i]);
+  }
+  EXPECT_EQ(lines.back(), expected_results_heading.front());
+  EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+
+  // Node lines: the midpoints (the hole's last node closes on point 13), the
+  // prescribed values as read, and the solved ones close to the field.
+  const double node_x[16] = {0.5, 1.5, 2.5, 3, 3, 3, 2.5, 1.5, 0.5, 0, 0, 0, 1, 1.5, 2, 1.5};
+  const double node_y[16] = {0, 0, 0, 0.5, 1.5, 2.5, 3, 3, 3, 2.5, 1.5, 0.5, 1.5, 2, 1.5, 1};
+  // traction = sigma n with the normal out of the region, named by its direction
+  // (on the hole the normal points into the hole)
+  struct Traction { double tx, ty; };
+  const Traction down{-Field::tau_xy, -Field::sigma_y}, right{Field::sigma_x, Field::tau_xy};
+  const Traction up{Field::tau_xy, Field::sigma_y}, left{-Field::sigma_x, -Field::tau_xy};
+  const Traction exact_traction[16] = {down, down, down,  right, right, right, up,   up,
+                                       up,   left, left,  left,  right, down,  left, up};
+  const Field field;
+  const double displacement_tolerance = 0.03 * 0.0035, traction_tolerance = 0.1 * 220.0;
+  for (std::size_t i = 0; i < node_lines; ++i) {
+    const std::string& line = lines[echo.size() + expected_results_heading.size() + i];
+    EXPECT_EQ(line.size(), 78u);
+    const std::vector<double> v = numbers_of(line);
+    ASSERT_EQ(v.size(), 6u) << line;
+    EXPECT_EQ(v[0], node_x[i]) << "node " << i + 1;
+    EXPECT_EQ(v[1], node_y[i]) << "node " << i + 1;
+    EXPECT_NEAR(v[2], field.ux(node_x[i], node_y[i]), displacement_tolerance) << "node " << i + 1;
+    EXPECT_NEAR(v[3], field.uy(node_x[i], node_y[i]), displacement_tolerance) << "node " << i + 1;
+    EXPECT_NEAR(v[4], exact_traction[i].tx, traction_tolerance) << "node " << i + 1;
+    EXPECT_NEAR(v[5], exact_traction[i].ty, traction_tolerance) << "node " << i + 1;
+  }
+  // node 2: the prescribed x traction and y displacement come back as given
+  const std::vector<double> node2 = numbers_of(lines[echo.size() + expected_results_heading.size() + 1]);
+  EXPECT_EQ(node2[4], -32.0);
+  EXPECT_EQ(node2[3], 0.0003);
+
+  const std::size_t tables = echo.size() + expected_results_heading.size() + node_lines;
+  const std::vector<std::string> displacement_heading = {
+      "", "", "  INTERNAL POINTS DISPLACEMENTS", "",
+      "        X               Y          DISPLACEMENT X     DISPLACEMENT Y"};
+  const std::vector<std::string> stress_heading = {
+      "", "", "  INTERNAL POINTS STRESSES", "",
+      "        X               Y            SIGMA X          TAU XY         SIGMA Y"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(lines[tables + i], displacement_heading[i]);
+    EXPECT_EQ(lines[tables + 5 + internal_lines + i], stress_heading[i]);
+  }
+  EXPECT_EQ(lines[tables + 5].substr(0, 32), "    .1500000E+01    .5000000E+00");
+  EXPECT_EQ(lines[tables + 5 + 1].substr(0, 32), "    .2500000E+01    .1500000E+01");
+  const std::vector<InternalResult> r = internal_results(lines, 2);
+  ASSERT_EQ(r.size(), 2u);
+  for (const InternalResult& p : r) {
+    EXPECT_NEAR(p.ux, field.ux(p.x, p.y), displacement_tolerance);
+    EXPECT_NEAR(p.uy, field.uy(p.x, p.y), displacement_tolerance);
+    EXPECT_NEAR(p.sigma_x, Field::sigma_x, 0.2 * 220.0);
+    EXPECT_NEAR(p.tau_xy, Field::tau_xy, 0.2 * 220.0);
+    EXPECT_NEAR(p.sigma_y, Field::sigma_y, 0.2 * 220.0);
+  }
+}
+
+// ---- thick cylinder under internal pressure, outer boundary and hole ----
+// Inner radius a = 1, outer b = 3, pressure p = 1, G = 1, nu = 0.3 (plane strain):
+// sigma r = A - B / r^2, sigma theta = A + B / r^2 with A = p a^2 / (b^2 - a^2),
+// B = A b^2, and u r = ((1 - 2 nu) A r + B / r) / (2 G).  The outer boundary
+// (counter-clockwise) carries the exact displacements, the hole (clockwise) the
+// exact tractions, both at the element midpoints.
+struct Cylinder {
+  double a = 1, b = 3, p = 1, shear_modulus = 1, nu = 0.3;
+  double big_a() const { return p * a * a / (b * b - a * a); }
+  double big_b() const { return big_a() * b * b; }
+  void displacement(double x, double y, double& ux, double& uy) const {
+    const double r = std::hypot(x, y);
+    const double ur = ((1 - 2 * nu) * big_a() * r + big_b() / r) / (2 * shear_modulus);
+    ux = ur * x / r;
+    uy = ur * y / r;
+  }
+  void stress(double x, double y, double& sx, double& txy, double& sy) const {
+    const double r = std::hypot(x, y), c = x / r, s = y / r;
+    const double sr = big_a() - big_b() / (r * r), st = big_a() + big_b() / (r * r);
+    sx = sr * c * c + st * s * s;
+    txy = (sr - st) * c * s;
+    sy = sr * s * s + st * c * c;
+  }
+};
+
+std::string number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
+}
+
+const double internal_points[3][2] = {{2.0, 0.0}, {0.0, 2.0}, {1.6180340, 1.1755705}};
+
+std::string cylinder_problem(const Cylinder& c, int outer, int inner) {
+  const int n = outer + inner;
+  std::vector<double> px, py;
+  for (int k = 0; k < outer; ++k) {
+    px.push_back(c.b * std::cos(2 * M_PI * k / outer));
+    py.push_back(c.b * std::sin(2 * M_PI * k / outer));
+  }
+  for (int k = 0; k < inner; ++k) {
+    px.push_back(c.a * std::cos(-2 * M_PI * k / inner));
+    py.push_back(c.a * std::sin(-2 * M_PI * k / inner));
+  }
+  std::string text = "Thick cylinder under internal pressure\n";
+  text += std::to_string(n) + " 3 2 " + std::to_string(outer) + " " + std::to_string(n) +
+          " 0 0 0 " + number(c.shear_modulus) + " " + number(c.nu) + "\n";
+  for (int i = 0; i < n; ++i) text += number(px[i]) + " " + number(py[i]) + "\n";
+  for (int i = 0; i < n; ++i) {
+    const int j = i < outer ? (i + 1) % outer : outer + (i - outer + 1) % inner;
+    const double xm = (px[i] + px[j]) / 2, ym = (py[i] + py[j]) / 2;
+    if (i < outer) {
+      double ux, uy;
+      c.displacement(xm, ym, ux, uy);
+      text += "0 " + number(ux) + " 0 " + number(uy) + "\n";
+    } else {
+      const double length = std::hypot(px[j] - px[i], py[j] - py[i]);
+      const double nx = (py[j] - py[i]) / length, ny = (px[i] - px[j]) / length;
+      double sx, txy, sy;
+      c.stress(xm, ym, sx, txy, sy);
+      text += "1 " + number(sx * nx + txy * ny) + " 1 " + number(txy * nx + sy * ny) + "\n";
+    }
+  }
+  for (const auto& point : internal_points) text += number(point[0]) + " " + number(point[1]) + " ";
+  return text + "\n";
+}
+
+TEST(ElasticConstantRun, ThickCylinderConvergesToTheClosedForm) {
+  const Cylinder c;
+  const int meshes[3][2] = {{16, 8}, {24, 12}, {32, 16}};
+  double previous_displacement_error = 1e30, previous_stress_error = 1e30;
+  for (const auto& mesh : meshes) {
+    const bem_test::ProgramRun run = run_problem(cylinder_problem(c, mesh[0], mesh[1]));
+    ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+    const std::vector<InternalResult> r =
+        internal_results(bem_test::report_lines(run.file("r.txt")), 3);
+    ASSERT_EQ(r.size(), 3u);
+    double displacement_error = 0, stress_error = 0;
+    for (const InternalResult& point : r) {
+      double ux, uy, sx, txy, sy;
+      c.displacement(point.x, point.y, ux, uy);
+      c.stress(point.x, point.y, sx, txy, sy);
+      const double u_scale = std::hypot(ux, uy);
+      displacement_error = std::max({displacement_error, std::fabs(point.ux - ux) / u_scale,
+                                     std::fabs(point.uy - uy) / u_scale});
+      stress_error = std::max({stress_error, std::fabs(point.sigma_x - sx) / c.p,
+                               std::fabs(point.tau_xy - txy) / c.p,
+                               std::fabs(point.sigma_y - sy) / c.p});
+    }
+    EXPECT_LT(displacement_error, previous_displacement_error) << mesh[0] << " + " << mesh[1];
+    EXPECT_LT(stress_error, previous_stress_error) << mesh[0] << " + " << mesh[1];
+    previous_displacement_error = displacement_error;
+    previous_stress_error = stress_error;
+  }
+  // the finest mesh: 48 elements
+  EXPECT_LT(previous_displacement_error, 0.04);
+  EXPECT_LT(previous_stress_error, 0.04);
+}
+
+// ---- counts beyond the arrays, and degenerate data ----
+std::string small_problem(const std::string& counts, const std::string& points,
+                          const std::string& internal = "") {
+  std::string text = "Small plate\n" + counts + "\n" + points + "\n";
+  for (int i = 0; i < 4; ++i) text += "0 0.0 0 0.0\n";
+  return text + internal;
+}
+
+const std::string unit_square = "0 0  1 0  1 1  0 1";
+
+TEST(ElasticConstantRun, CountsBeyondTheArraysAreRefused) {
+  struct Case {
+    const char* counts;
+    const char* quantity;
+  };
+  const Case cases[] = {
+      {"0 0 0 0 0 0 0 0 1.0 0.3", "element count"},
+      {"51 0 0 0 0 0 0 0 1.0 0.3", "element count"},
+      {"4 21 0 0 0 0 0 0 1.0 0.3", "internal point count"},
+      {"4 0 6 1 2 3 4 4 1.0 0.3", "boundary count"},
+      {"4 0 2 2 5 0 0 0 1.0 0.3", "last node of a boundary"},
+      {"4 0 2 0 4 0 0 0 1.0 0.3", "last node of a boundary"},
+  };
+  for (const Case& c : cases) {
+    const bem_test::ProgramRun run = run_problem(small_problem(c.counts, unit_square));
+    EXPECT_EQ(run.exit_status, 1) << c.counts;
+    EXPECT_NE(run.standard_error.find(c.quantity), std::string::npos) << run.standard_error;
+    EXPECT_EQ(run.standard_output.find("Stop"), std::string::npos);
+    // the echo written so far stays: the opening rule and the title
+    const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
+    ASSERT_EQ(lines.size(), 3u) << c.counts;
+    EXPECT_EQ(lines[2].substr(0, 11), "Small plate");
+  }
+}
+
+TEST(ElasticConstantRun, BoundaryListIsUnusedForOneBoundary) {
+  // with one boundary the last nodes are placeholders, whatever they hold
+  const bem_test::ProgramRun run =
+      run_problem(small_problem("4 0 1 99 -7 0 0 0 1.0 0.3", unit_square));
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
+  EXPECT_NE(find_line(lines, "  NUMBER OF DIFFERENT BOUNDARIES=  1"), -1);
+  EXPECT_NE(find_line(lines, "  LAST NODES OF THESE BOUNDARIES =   99"), -1);
+}
+
+TEST(ElasticConstantRun, DegenerateDataEndsTheRun) {
+  struct Case {
+    const char* what;
+    std::string counts, points, internal;
+    int exit_status;
+    const char* diagnostic;
+  };
+  const Case cases[] = {
+      {"zero-length first element", "4 0 0 0 0 0 0 0 1.0 0.3", "0 0  0 0  1 1  0 1", "", 1,
+       "M6202"},
+      {"zero-length later element", "4 0 0 0 0 0 0 0 1.0 0.3", "0 0  1 0  1 0  0 1", "", 129,
+       "M6101"},
+      {"shear modulus 0", "4 0 0 0 0 0 0 0 0.0 0.3", unit_square, "", 131, "M6103"},
+      {"Poisson's ratio 1", "4 0 0 0 0 0 0 0 1.0 1.0", unit_square, "", 131, "M6103"},
+      // the first Gauss point of the element from (-1, 0) to (1, 0)
+      {"internal point on a Gauss point", "4 1 0 0 0 0 0 0 1.0 0.3", "-1 0  1 0  1 2  -1 2",
+       "0.861136317 0\n", 129, "M6101"},
+  };
+  for (const Case& c : cases) {
+    const bem_test::ProgramRun run = run_problem(small_problem(c.counts, c.points, c.internal));
+    EXPECT_EQ(run.exit_status, c.exit_status) << c.what;
+    EXPECT_NE(run.standard_error.find(c.diagnostic), std::string::npos)
+        << c.what << ": " << run.standard_error;
+    // the data echo is complete and kept
+    const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
+    EXPECT_NE(find_line(lines, "  BOUNDARY CONDITIONS"), -1) << c.what;
+    EXPECT_EQ(find_line(lines, " RESULTS"), -1) << c.what;
+  }
+}
+
+TEST(ElasticConstantRun, NoInternalPoints) {
+  // the problem file may end after the last conditions; the results are the node table only
+  const bem_test::ProgramRun run =
+      run_problem(small_problem("4 0 0 0 0 0 0 0 1.0 0.3", unit_square));
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
+  const int results = find_line(lines, " RESULTS");
+  ASSERT_NE(results, -1);
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(results + 6 + 4 + 1));
+  EXPECT_EQ(lines.back(), expected_results_heading.front());
+}
+
+}  // namespace
