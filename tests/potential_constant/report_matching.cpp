@@ -1,0 +1,72 @@
+#include "tests/potential_constant/report_matching.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+
+#include "tests/support/program_run.hpp"
+
+namespace potential_constant_test {
+
+namespace {
+
+const std::regex e14_5_field("^ *-?\\.[0-9]{5}E[+-][0-9]{2}$");
+
+std::string line_mismatch(const std::string& actual, const std::string& expected) {
+  std::size_t a = 0;
+  std::size_t e = 0;
+  while (e < expected.size()) {
+    if (expected[e] == '{') {
+      const std::size_t close = expected.find('}', e);
+      const std::string placeholder = expected.substr(e + 1, close - e - 1);
+      const std::size_t tilde = placeholder.find('~');
+      const double value = std::strtod(placeholder.substr(0, tilde).c_str(), nullptr);
+      const double tolerance = std::strtod(placeholder.substr(tilde + 1).c_str(), nullptr);
+      const std::string field = actual.substr(a, 16);
+      if (field.size() != 16 || field.compare(0, 2, "  ") != 0 ||
+          !std::regex_match(field.substr(2), e14_5_field)) {
+        return "field at column " + std::to_string(a + 1) + " is not an E14.5 field: '" + field + "'";
+      }
+      const double printed = std::strtod(field.c_str(), nullptr);
+      if (std::fabs(printed - value) > tolerance) {
+        return "field at column " + std::to_string(a + 1) + " reads " + std::to_string(printed) +
+               ", exact " + std::to_string(value);
+      }
+      a += 16;
+      e = close + 1;
+    } else {
+      if (a >= actual.size() || actual[a] != expected[e]) {
+        return "differs at column " + std::to_string(a + 1);
+      }
+      ++a;
+      ++e;
+    }
+  }
+  if (a != actual.size()) return "is longer than expected";
+  return "";
+}
+
+}  // namespace
+
+std::string rule() { return " " + std::string(79, '*'); }
+
+std::string report_mismatch(const std::string& report, const std::vector<std::string>& expected) {
+  if (report.size() < 2 || report.compare(report.size() - 2, 2, "\r\n") != 0) {
+    return "the report does not end with CR LF";
+  }
+  const std::vector<std::string> lines = bem_test::report_lines(report);
+  for (std::size_t i = 0; i < lines.size() && i < expected.size(); ++i) {
+    const std::string why = line_mismatch(lines[i], expected[i]);
+    if (!why.empty()) {
+      return "line " + std::to_string(i + 1) + " " + why + "\n  actual:   '" + lines[i] +
+             "'\n  expected: '" + expected[i] + "'";
+    }
+  }
+  if (lines.size() != expected.size()) {
+    return "the report has " + std::to_string(lines.size()) + " lines, expected " +
+           std::to_string(expected.size());
+  }
+  return "";
+}
+
+}  // namespace potential_constant_test
