@@ -139,12 +139,10 @@ void load_input(Unit& unit) {
     unit.content.pop_back();
 }
 
-int read_console_byte() {
+// Appends the next chunk of standard input to the console buffer; false at its end.
+bool fetch_console_input() {
   Console& state = console();
-  if (state.position < state.input.size()) return static_cast<unsigned char>(state.input[state.position++]);
-  if (state.input_in_memory || state.input_ended) return -1;
-  state.input.clear();
-  state.position = 0;
+  if (state.input_in_memory || state.input_ended) return false;
   char buffer[4096];
   for (;;) {
     const ssize_t n = ::read(0, buffer, sizeof buffer);
@@ -152,11 +150,35 @@ int read_console_byte() {
     if (n < 0) fatal_io_error(6500, IoStatement::read, state.name, "standard input cannot be read");
     if (n == 0) {
       state.input_ended = true;
-      return -1;
+      return false;
     }
-    state.input.assign(buffer, static_cast<std::size_t>(n));
-    return static_cast<unsigned char>(state.input[state.position++]);
+    state.input.erase(0, state.position);
+    state.position = 0;
+    state.input.append(buffer, static_cast<std::size_t>(n));
+    return true;
   }
+}
+
+bool is_end_filler(char byte) { return byte == 26 || byte == 0; }
+
+int read_console_byte() {
+  Console& state = console();
+  if (state.position >= state.input.size() && !fetch_console_input()) return -1;
+  // Ctrl-Z and NUL bytes at the very end of redirected input are not part of it.
+  if (is_end_filler(state.input[state.position]) && !standard_input_is_terminal()) {
+    std::size_t next = state.position;
+    for (;;) {
+      while (next < state.input.size() && is_end_filler(state.input[next])) ++next;
+      if (next < state.input.size()) break;
+      const std::size_t offset = next - state.position;
+      if (!fetch_console_input()) {
+        state.position = state.input.size();
+        return -1;
+      }
+      next = state.position + offset;
+    }
+  }
+  return static_cast<unsigned char>(state.input[state.position++]);
 }
 
 }  // namespace
@@ -268,6 +290,7 @@ void connect_input_text(int unit_number, std::string content, std::string name) 
     state.input_in_memory = true;
     state.input = std::move(content);
     state.position = 0;
+    state.input_ended = false;
     return;
   }
   Unit unit;

@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"BothBlankTakeBothArguments", "\n\n", {"p.dat", "r1.txt"}, "r1.txt"},
         NamingCase{"SecondBlankTakesTheFirstArgument", "p.dat\n\n", {"r1.txt"}, "r1.txt"},
         NamingCase{"ArgumentsUnusedWhenAnswered", "p.dat\nr.txt\n", {"x.dat", "y.txt"}, "r.txt"},
+        NamingCase{"CtrlZAtTheEndOfRedirectedInputIgnored", "p.dat\nr.txt\x1a\x1a", {}, "r.txt"},
         NamingCase{"LongArgumentNotCutToTen", "\n\n", {"p.dat", "a-long-report-name.txt"},
                    "a-long-report-name.txt"}),
     [](const testing::TestParamInfo<NamingCase>& info) { return std::string(info.param.label); });
