@@ -1,0 +1,69 @@
+#include "potential/linear/run_analysis.hpp"
+
+#include <cstdint>
+
+#include "common/frame.hpp"
+#include "common/linear_solver.hpp"
+#include "potential/linear/assemble_system.hpp"
+#include "potential/linear/compute_internal_potentials.hpp"
+#include "potential/linear/read_problem.hpp"
+#include "potential/linear/run_parameters.hpp"
+#include "potential/linear/write_results.hpp"
+
+namespace potential_linear {
+
+namespace {
+
+// The report's unit: this program writes the singularity message there.
+constexpr int report_unit = 6;
+
+std::int32_t leading_dimension;
+std::int32_t g_column_count;
+float determinant;
+
+// Indexed from 1 (slot 0 unused); the extreme points keep one slot more for
+// the closing point.
+float extreme_x[max_elements + 2];
+float extreme_y[max_elements + 2];
+std::int32_t boundary_code[max_element_nodes + 1];
+float potential[max_elements + 1];
+float potential_derivative[max_element_nodes + 1];
+float internal_x[max_internal_points + 1];
+float internal_y[max_internal_points + 1];
+float internal_potential[max_internal_points + 1];
+float h_matrix[max_elements * max_elements];
+float g_matrix[max_elements * max_element_nodes];
+
+}  // namespace
+
+void run_analysis() {
+  leading_dimension = max_elements;
+  g_column_count = max_element_nodes;
+
+  bem_common::ProgramTable table;
+  table.prompts = bem_common::prompt_set_b;
+  table.singularity_destination = report_unit;
+  table.read_problem = [] {
+    read_problem(internal_x, internal_y, extreme_x, extreme_y, boundary_code,
+                 potential_derivative);
+  };
+  table.assemble_system = [] {
+    assemble_system(extreme_x, extreme_y, g_matrix, h_matrix, potential, potential_derivative,
+                    boundary_code, leading_dimension, g_column_count);
+  };
+  table.solve_linear_system = [] {
+    bem_common::solve_linear_system(h_matrix, &potential[1], determinant,
+                                    run_parameters.node_count, leading_dimension);
+  };
+  table.compute_internal = [] {
+    compute_internal_potentials(potential, potential_derivative, boundary_code, internal_x,
+                                internal_y, extreme_x, extreme_y, internal_potential);
+  };
+  table.write_results = [] {
+    write_results(extreme_x, extreme_y, potential, potential_derivative, internal_x, internal_y,
+                  internal_potential);
+  };
+  bem_common::run_analysis(table, run_parameters.input_unit, run_parameters.output_unit);
+}
+
+}  // namespace potential_linear

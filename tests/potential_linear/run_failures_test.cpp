@@ -1,0 +1,117 @@
+// Problems the program refuses, and problems whose arithmetic fails: each ends
+// with its diagnostic and exit status, the report keeping the echo written so far.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/quadrature.hpp"
+#include "tests/potential_linear/linear_problem.hpp"
+
+namespace {
+
+using namespace linear_test;
+
+const std::string stop_line = "Stop - Program terminated.";
+
+std::string corner_example() { return bem_test::read_file(EXAMPLE_DIR "/potential-linear-corner.dat"); }
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string from, to;          // the change to the corner example
+  std::string quantity;          // named in the diagnostic
+  std::string last_report_line;  // where the echo stops
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class Refusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, EndsWithTheDiagnosticAndKeepsTheEcho) {
+  const RefusalCase& c = GetParam();
+  const bem_test::ProgramRun run = run_linear(replaced(corner_example(), c.from, c.to));
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.standard_error.find("refused"), std::string::npos) << run.standard_error;
+  EXPECT_NE(run.standard_error.find(c.quantity), std::string::npos) << run.standard_error;
+  EXPECT_EQ(run.standard_output.find(stop_line), std::string::npos);
+  const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), c.last_report_line);
+}
+
+const std::string internal_count_line =
+    "  NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =";
+
+INSTANTIATE_TEST_SUITE_P(
+    CornerExample, Refusal,
+    testing::Values(
+        RefusalCase{"no_elements", "\n8 3\n", "\n0 3\n", "NUMBER OF BOUNDARY ELEMENTS",
+                    internal_count_line + "  3"},
+        RefusalCase{"negative_element_count", "\n8 3\n", "\n-4 3\n", "NUMBER OF BOUNDARY ELEMENTS",
+                    internal_count_line + "  3"},
+        RefusalCase{"more_elements_than_the_arrays_hold", "\n8 3\n", "\n81 3\n",
+                    "NUMBER OF BOUNDARY ELEMENTS", internal_count_line + "  3"},
+        RefusalCase{"more_internal_points_than_the_arrays_hold", "\n8 3\n", "\n8 21\n",
+                    "NUMBER OF INTERNAL POINTS", internal_count_line + " 21"},
+        RefusalCase{"code_above_one", "0 7 0 9", "2 7 0 9", "BOUNDARY CODE",
+                    "    3            .7000000E+01     2            .9000000E+01     0"},
+        RefusalCase{"negative_code_on_second_node", "0 11 0 9", "0 11 -1 9", "BOUNDARY CODE",
+                    "    5            .1100000E+02     0            .9000000E+01     *"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Elements that start and end at the same point: the exact integral over the
+// element takes the logarithm of its length.
+TEST(ArithmeticFailure, ZeroLengthElementEndsWithTheLogarithmOfZero) {
+  const std::string text = replaced(corner_example(), "2 0\n2 1\n", "2 0\n2 0\n");
+  const bem_test::ProgramRun run = run_linear(text);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.standard_error.find("M6202: MATH"), std::string::npos) << run.standard_error;
+  EXPECT_NE(run.standard_error.find("- log: SING error"), std::string::npos) << run.standard_error;
+  const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().substr(0, 5), "    8");  // the whole echo, no results
+}
+
+// An internal point on a Gauss point of an element: r = 0 on the element's
+// line, so the H kernel is 0 / 0.
+TEST(ArithmeticFailure, InternalPointOnAGaussPointEndsWithAnInvalidOperation) {
+  const float xi = bem_common::float_from_bits(0x3F5C736E);  // the first Gauss point
+  const float gauss_x = (long double)xi * 0.5f + 0.5f;      // on element 1, (0,0) to (1,0)
+  char point[64];
+  std::snprintf(point, sizeof point, "%.9g 0\n", gauss_x);
+  const std::string text = replaced(corner_example(), "0.8 0.8\n", point);
+  const bem_test::ProgramRun run = run_linear(text);
+  EXPECT_EQ(run.exit_status, 129);
+  EXPECT_NE(run.standard_error.find("M6101: MATH"), std::string::npos) << run.standard_error;
+  EXPECT_NE(run.standard_error.find("floating-point error: invalid"), std::string::npos);
+}
+
+// With the derivative prescribed everywhere the rows of the interior problem sum
+// to zero: the solver's message goes to the report, between the echo and the
+// results, and the run still ends normally.
+TEST(SingularSystem, MessageStandsInTheReportBeforeTheResults) {
+  LinearProblem problem;
+  problem.points = {{0.5, 0.0}, {1.5, 0.0}, {1.0, 1.0}};
+  problem.conditions = std::vector<NodeCondition>(6, NodeCondition{1, 0.0f});
+  const bem_test::ProgramRun run = run_linear(problem_text(problem));
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  EXPECT_EQ(run.standard_output.find("SINGULARITY"), std::string::npos);
+  const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].rfind(" **** SINGULARITY IN ROW", 0) != 0) ++at;
+  ASSERT_LT(at + 1, lines.size()) << run.file("r.txt");
+  EXPECT_EQ(lines[at].size(), 29u);
+  EXPECT_EQ(lines[at - 1].substr(0, 5), "    3");  // the last conditions line
+  EXPECT_EQ(lines[at + 1], " " + std::string(79, '*'));
+  EXPECT_NE(run.standard_output.find(stop_line), std::string::npos);
+}
+
+}  // namespace
