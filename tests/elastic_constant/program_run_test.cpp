@@ -27,10 +27,16 @@ bem_test::ProgramRun run_problem(const std::string& problem) {
   return bem_test::run_program(request);
 }
 
-std::string fixture(const std::string& path) {
-  const std::string text = bem_test::read_file(path);
-  EXPECT_FALSE(text.empty()) << path;
-  return text;
+// A run of a problem file that must go through: the console shows the two prompts
+// and the stop line, and nothing goes to standard error.
+bem_test::ProgramRun run_complete(const std::string& path) {
+  const std::string problem = bem_test::read_file(path);
+  EXPECT_FALSE(problem.empty()) << path;
+  const bem_test::ProgramRun run = run_problem(problem);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.standard_output, console_of_a_complete_run);
+  EXPECT_EQ(run.standard_error, "");
+  return run;
 }
 
 std::vector<double> numbers_of(const std::string& line) {
@@ -77,10 +83,7 @@ std::vector<InternalResult> internal_results(const std::vector<std::string>& lin
 // sigma x = 0.00275, tau xy = 0.0004, sigma y = -0.00025 everywhere.
 TEST(ElasticConstantRun, UniformStrainIsReproducedInside) {
   const bem_test::ProgramRun run =
-      run_problem(fixture(BEM_EXAMPLES_DIR "/elastic-constant-uniform-strain.dat"));
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.standard_output, console_of_a_complete_run);
-  EXPECT_EQ(run.standard_error, "");
+      run_complete(BEM_EXAMPLES_DIR "/elastic-constant-uniform-strain.dat");
   const std::vector<InternalResult> r = internal_results(bem_test::report_lines(run.file("r.txt")), 1);
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].x, 0.5);
@@ -176,11 +179,7 @@ struct Field {
 };
 
 TEST(ElasticConstantRun, ReportOfTwoBoundaries) {
-  const bem_test::ProgramRun run =
-      run_problem(fixture(BEM_FIXTURES_DIR "/square_with_hole.dat"));
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.standard_output, console_of_a_complete_run);
-  EXPECT_EQ(run.standard_error, "");
+  const bem_test::ProgramRun run = run_complete(BEM_FIXTURES_DIR "/square_with_hole.dat");
   const std::string report = run.file("r.txt");
   const std::vector<std::string> lines = bem_test::report_lines(report);
   const std::vector<std::string> echo = expected_echo();
