@@ -154,22 +154,29 @@ struct Case {
   double internal_tolerance;
 };
 
+// The errors on the fine mesh lie within the tolerances, and the internal error
+// (and, where the boundary is smooth, the boundary error) at least halves from
+// the coarse mesh to the fine one.
+void expect_converges(const Case& c, const Errors& coarse, const Errors& fine,
+                      bool boundary_error_falls) {
+  EXPECT_LT(fine.boundary, c.boundary_tolerance) << c.name;
+  EXPECT_LT(fine.internal, c.internal_tolerance) << c.name;
+  EXPECT_LT(fine.internal, 0.5 * coarse.internal) << c.name;
+  if (boundary_error_falls) EXPECT_LT(fine.boundary, 0.5 * coarse.boundary) << c.name;
+}
+
 // The square of side 3 (u = 1 + 2x - 3y, from -3.5 to 6.5 over the square) and the
-// circle of radius 2 (u = x^2 - y^2 + 2x - y, from about -6 to 8): 8 elements per side and 48
-// elements give errors well below what a wrong sign, a missing 2 pi or a column
-// left unexchanged would make (of the order of the solution itself).  On the
-// square the derivatives next to the corners converge slowly, so only the
-// internal error is required to fall there.
+// circle of radius 2 (u = x^2 - y^2 + 2x - y, from about -6 to 8): 8 elements per
+// side and 48 elements give errors well below what a wrong sign, a missing 2 pi
+// or a column left unexchanged would make (of the order of the solution itself).
+// On the square the derivatives next to the corners converge slowly.
 TEST(HarmonicSolutions, SquareWithALinearPotential) {
   const Case cases[] = {{"potential given", Conditions::dirichlet, 0.4, 0.01},
                         {"derivative given but at one node", Conditions::neumann_but_one, 0.2, 0.1},
                         {"alternating", Conditions::mixed, 0.2, 0.01}};
   for (const Case& c : cases) {
-    const Errors coarse = solve(square(3.0, 2), linear_function, c.conditions, square_inside);
-    const Errors fine = solve(square(3.0, 8), linear_function, c.conditions, square_inside);
-    EXPECT_LT(fine.boundary, c.boundary_tolerance) << c.name;
-    EXPECT_LT(fine.internal, c.internal_tolerance) << c.name;
-    EXPECT_LT(fine.internal, 0.5 * coarse.internal) << c.name;
+    expect_converges(c, solve(square(3.0, 2), linear_function, c.conditions, square_inside),
+                     solve(square(3.0, 8), linear_function, c.conditions, square_inside), false);
   }
 }
 
@@ -178,12 +185,8 @@ TEST(HarmonicSolutions, CircleWithASaddlePotential) {
                         {"derivative given but at one node", Conditions::neumann_but_one, 0.1, 0.05},
                         {"alternating", Conditions::mixed, 0.1, 0.01}};
   for (const Case& c : cases) {
-    const Errors coarse = solve({circle(2.0, 12, false), {}}, saddle, c.conditions, circle_inside);
-    const Errors fine = solve({circle(2.0, 48, false), {}}, saddle, c.conditions, circle_inside);
-    EXPECT_LT(fine.boundary, c.boundary_tolerance) << c.name;
-    EXPECT_LT(fine.internal, c.internal_tolerance) << c.name;
-    EXPECT_LT(fine.internal, 0.5 * coarse.internal) << c.name;
-    EXPECT_LT(fine.boundary, 0.5 * coarse.boundary) << c.name;
+    expect_converges(c, solve({circle(2.0, 12, false), {}}, saddle, c.conditions, circle_inside),
+                     solve({circle(2.0, 48, false), {}}, saddle, c.conditions, circle_inside), true);
   }
 }
 
@@ -200,11 +203,8 @@ TEST(HarmonicSolutions, AnnulusOnTwoBoundaries) {
   const Case cases[] = {{"potential given", Conditions::dirichlet, 0.02, 0.005},
                         {"alternating", Conditions::mixed, 0.02, 0.005}};
   for (const Case& c : cases) {
-    const Errors coarse = solve(annulus(16, 8), log_radius, c.conditions, annulus_inside);
-    const Errors fine = solve(annulus(64, 32), log_radius, c.conditions, annulus_inside);
-    EXPECT_LT(fine.boundary, c.boundary_tolerance) << c.name;
-    EXPECT_LT(fine.internal, c.internal_tolerance) << c.name;
-    EXPECT_LT(fine.internal, 0.5 * coarse.internal) << c.name;
+    expect_converges(c, solve(annulus(16, 8), log_radius, c.conditions, annulus_inside),
+                     solve(annulus(64, 32), log_radius, c.conditions, annulus_inside), true);
   }
 }
 

@@ -333,4 +333,23 @@ TEST(SingularSystem, IsReportedOnTheConsoleBeforeTheStopLine) {
   EXPECT_NE(result.file("r.txt").find(" RESULTS\r\n"), std::string::npos);
 }
 
+// The example of the several-boundaries program: an annulus 1 < r < 2 with
+// u = ln r, the potential given on the outer circle (32 elements,
+// counter-clockwise) and the derivative on the hole (16 elements, clockwise).
+TEST(Examples, AnnulusGivesTheLogarithmOfTheRadiusInside) {
+  const auto result =
+      run(multi_program, bem_test::read_file(examples + "/potential-constant-multi-annulus.dat"));
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.standard_output, console_of_a_run);
+  EXPECT_EQ(result.standard_error, "");
+  const auto lines = bem_test::report_lines(result.file("r.txt"));
+  ASSERT_GT(lines.size(), 4u);
+  // ln 1.25 = 0.22314, ln 1.5 = 0.40547, ln(1.2 sqrt 2) = 0.52890
+  EXPECT_EQ(potential_constant_test::lines_mismatch(
+                {lines.end() - 4, lines.end()},
+                {"      .12500E+01" + f0 + "{0.22314~0.01}", f0 + f1_5 + "{0.40547~0.01}",
+                 "     -.12000E+01     -.12000E+01{0.52890~0.01}", rule()}),
+            "");
+}
+
 }  // namespace

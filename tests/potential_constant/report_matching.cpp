@@ -54,7 +54,11 @@ std::string report_mismatch(const std::string& report, const std::vector<std::st
   if (report.size() < 2 || report.compare(report.size() - 2, 2, "\r\n") != 0) {
     return "the report does not end with CR LF";
   }
-  const std::vector<std::string> lines = bem_test::report_lines(report);
+  return lines_mismatch(bem_test::report_lines(report), expected);
+}
+
+std::string lines_mismatch(const std::vector<std::string>& lines,
+                           const std::vector<std::string>& expected) {
   for (std::size_t i = 0; i < lines.size() && i < expected.size(); ++i) {
     const std::string why = line_mismatch(lines[i], expected[i]);
     if (!why.empty()) {

@@ -12,6 +12,10 @@ namespace potential_constant_test {
 // "" when the report matches, else a description of the first difference.
 std::string report_mismatch(const std::string& report, const std::vector<std::string>& expected);
 
+// The same for lines already split (for a part of a report).
+std::string lines_mismatch(const std::vector<std::string>& lines,
+                           const std::vector<std::string>& expected);
+
 // One blank and 79 asterisks.
 std::string rule();
 
