@@ -152,3 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefinementCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// 80 elements and 20 internal points fill every array to its last slot.
+TEST(LargestProblem, FillsTheArraysAndStaysAccurate) {
+  LinearProblem problem;
+  problem.points = circle(2.0, 80);
+  problem.conditions = conditions_from(saddle, problem.points, [](int j) { return j % 2; });
+  for (int k = 0; k < 20; ++k)
+    problem.internal_points.push_back({1.2 * std::cos(0.3 * k), 1.2 * std::sin(0.3 * k)});
+  const Errors errors = solve_and_compare(saddle, problem);
+  EXPECT_LT(errors.potential, 1e-3);
+  EXPECT_LT(errors.derivative, 0.05);
+  EXPECT_LT(errors.internal, 1e-3);
+}
+
+}  // namespace

@@ -90,6 +90,11 @@ TEST(CornerExampleReport, MatchesTheLayoutsLineByLine) {
   const bem_test::ProgramRun run = run_linear(corner_example());
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_error, "");
+  // The prompts of this program, their leading blank taken as line control.
+  EXPECT_EQ(run.standard_output,
+            "NAME OF THE INPUT FILE (MAX. 10 CHART.)\r\n"
+            "NAME OF THE OUTPUT FILE (MAX.10 CHART.)\r\n"
+            "Stop - Program terminated.\r\n");
   const std::string report = run.file("r.txt");
   ASSERT_GE(report.size(), 2u);
   EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
