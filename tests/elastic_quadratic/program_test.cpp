@@ -1,0 +1,444 @@
+// bem-elastic-quadratic run as a user runs it: the two file names on standard
+// input, then the report, the console, standard error and the exit status.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/elastic_quadratic/circle_problems.hpp"
+#include "tests/support/program_run.hpp"
+
+namespace elastic_quadratic_test {
+namespace {
+
+const std::string stop_line = "Stop - Program terminated.\r\n";
+const std::string rule = " " + std::string(79, '*');
+
+std::string fixture(const std::string& name) {
+  return bem_test::read_file(std::string(FIXTURES) + "/" + name);
+}
+
+std::string example(const std::string& name) {
+  return bem_test::read_file(std::string(EXAMPLES) + "/" + name);
+}
+
+bem_test::ProgramRun run(const std::string& problem) {
+  return bem_test::run_program({BEM_PROGRAM, "p.dat\nr.txt\n", {{"p.dat", problem}}, {}});
+}
+
+// The problem text with one line replaced (lines counted from 1).
+std::string with_line(const std::string& text, std::size_t number, const std::string& line) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  lines.at(number - 1) = line;
+  std::string joined;
+  for (const std::string& l : lines) joined += l + "\n";
+  return joined;
+}
+
+std::string blanks(int n) { return std::string(n, ' '); }
+
+void expect_complete_run(const bem_test::ProgramRun& r) {
+  EXPECT_EQ(r.exit_status, 0) << r.standard_error;
+  EXPECT_EQ(r.standard_error, "");
+  ASSERT_GE(r.standard_output.size(), stop_line.size());
+  EXPECT_EQ(r.standard_output.substr(r.standard_output.size() - stop_line.size()), stop_line);
+}
+
+// ---- The square: uniform strain ux = .1 + .02 x + .01 y, uy = -.05 + .03 x - .01 y,
+// G = 1, nu = .25: sigma x = .05, tau xy = .04, sigma y = -.01.  Bottom: displacements;
+// right: tractions; top: x displacement, y traction; left: tractions.  Node 1 is
+// the corner (0, 0) and the nodes run counter-clockwise.
+
+const LinearField square_field{0.1, 0.02, 0.01, -0.05, 0.03, -0.01, 1.0, 0.25};
+
+TEST(SquareReport, DataEchoAndHeadingsFollowTheLayouts) {
+  const bem_test::ProgramRun r = run(fixture("square.dat"));
+  expect_complete_run(r);
+  const std::vector<std::string> lines = bem_test::report_lines(r.file("r.txt"));
+  const std::string title = "Square 2 x 2 in uniform strain: ux = .1+.02x+.01y, uy = -.05+.03x-.01y";
+  const auto coordinate = [](const char* number, const char* x, const char* y) {
+    return blanks(5) + number + blanks(5) + x + blanks(5) + y;
+  };
+  const std::string dashes = "-----FIRST NODE------   -----SECOND NODE-----   -----THIRD NODE------";
+  const std::vector<std::string> echo = {
+      rule,
+      title + blanks(80 - static_cast<int>(title.size())),
+      "",
+      "",
+      "  DATA",
+      "  NUMBER OF BOUNDARY ELEMENTS=  4",
+      "  NUMBER OF INTERNAL POINTS=  3",
+      "  SHEAR MODULUS=  .1000000E+01",
+      "  POISSON RATIO=  .2500000E+00",
+      "",
+      "",
+      "  BOUNDARY NODES COORDINATES",
+      "",
+      "",
+      "    NODE" + blanks(10) + "X" + blanks(18) + "Y",
+      "",
+      coordinate("  1", "  .0000000E+00", "  .0000000E+00"),
+      coordinate("  2", "  .1000000E+01", "  .0000000E+00"),
+      coordinate("  3", "  .2000000E+01", "  .0000000E+00"),
+      coordinate("  4", "  .2000000E+01", "  .1000000E+01"),
+      coordinate("  5", "  .2000000E+01", "  .2000000E+01"),
+      coordinate("  6", "  .1000000E+01", "  .2000000E+01"),
+      coordinate("  7", "  .0000000E+00", "  .2000000E+01"),
+      coordinate("  8", "  .0000000E+00", "  .1000000E+01"),
+      "",
+      "",
+      "  BOUNDARY CONDITIONS",
+      "",
+      blanks(35) + "PRESCRIBED VALUES",
+      blanks(7) + dashes,
+      " ELE   X DIR.  C   Y DIR.  C   X DIR.  C   Y DIR.  C   X DIR.  C   Y DIR.  C",
+      "",
+      "   1     .100  0    -.050  0     .120  0    -.020  0     .140  0     .010  0",
+      "   2     .050  1     .040  1     .050  1     .040  1     .050  1     .040  1",
+      "   3     .160  0    -.010  1     .140  0    -.010  1     .120  0    -.010  1",
+      "   4    -.050  1    -.040  1    -.050  1    -.040  1    -.050  1    -.040  1",
+  };
+  ASSERT_GE(lines.size(), echo.size());
+  for (std::size_t i = 0; i < echo.size(); ++i) EXPECT_EQ(lines[i], echo[i]) << "line " << i + 1;
+
+  // The results: headings, one line per node in each table, then the internal points.
+  std::vector<std::string> results(lines.begin() + echo.size(), lines.end());
+  const std::vector<std::pair<std::size_t, std::string>> fixed = {
+      {0, rule},
+      {1, ""},
+      {2, " RESULTS"},
+      {3, ""},
+      {4, "  BOUNDARY NODES"},
+      {5, ""},
+      {6, ""},
+      {7, blanks(10) + "X" + blanks(17) + "Y" + blanks(11) + "DISPLACEMENT X" + blanks(4) +
+              "DISPLACEMENT Y"},
+      {8, ""},
+      // node 1: both displacements prescribed, printed as read
+      {9, "      .0000000E+00      .0000000E+00      .1000000E+00     -.5000000E-01"},
+      {17, ""},
+      {18, ""},
+      {19, ""},
+      {20, blanks(28) + "TRACTION X   TRACTION Y   TRACTION X   TRACTION Y"},
+      {21, blanks(7) + "X" + blanks(12) + "Y" + blanks(7) +
+               "BEFORE NODE  BEFORE NODE  AFTER NODE   AFTER NODE"},
+      {22, ""},
+      // node 4, the right side's middle node: its prescribed pair twice
+      {26, "   .20000E+01   .10000E+01   .50000E-01   .40000E-01   .50000E-01   .40000E-01"},
+      {31, ""},
+      {32, ""},
+      {33, ""},
+      {34, "  INTERNAL POINTS DISPLACEMENTS"},
+      {35, ""},
+      {36, blanks(8) + "X" + blanks(15) + "Y" + blanks(9) + "DISPLACEMENT X  DISPLACEMENT Y"},
+      {40, ""},
+      {41, ""},
+      {42, "  INTERNAL POINTS STRESSES"},
+      {43, ""},
+      {44, blanks(8) + "X" + blanks(15) + "Y" + blanks(12) + "SIGMA X" + blanks(10) + "TAU XY" +
+               blanks(9) + "SIGMA Y"},
+      {48, rule},
+  };
+  ASSERT_EQ(results.size(), 49u);
+  for (const auto& [index, text] : fixed) EXPECT_EQ(results[index], text) << "results line " << index + 1;
+  for (std::size_t i = 10; i <= 16; ++i) EXPECT_EQ(results[i].size(), 72u);
+  for (std::size_t i = 23; i <= 30; ++i) EXPECT_EQ(results[i].size(), 78u);
+  for (std::size_t i = 37; i <= 39; ++i) EXPECT_EQ(results[i].size(), 64u);
+  for (std::size_t i = 45; i <= 47; ++i) EXPECT_EQ(results[i].size(), 80u);
+}
+
+// Every corner but a doubly prescribed displacement: the traction solved on one
+// side and given on the other, both given, the displacement solved or given.
+TEST(SquareProblem, ReproducesTheUniformStrain) {
+  const bem_test::ProgramRun r = run(fixture("square.dat"));
+  expect_complete_run(r);
+  const ReportTables t = report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.node_displacements.size(), 8u);
+  ASSERT_EQ(t.node_tractions.size(), 8u);
+  ASSERT_EQ(t.internal_displacements.size(), 3u);
+  ASSERT_EQ(t.internal_stresses.size(), 3u);
+
+  const Point bottom{0, -1}, right{1, 0}, top{0, 1}, left{-1, 0};
+  const Point before[8] = {left, bottom, bottom, right, right, top, top, left};
+  const Point after[8] = {bottom, bottom, right, right, top, top, left, left};
+  for (int i = 0; i < 8; ++i) {
+    const std::vector<double>& u = t.node_displacements[i];
+    const std::array<double, 2> exact = square_field.displacement({u[0], u[1]});
+    EXPECT_NEAR(u[2], exact[0], 2e-6) << "node " << i + 1;
+    EXPECT_NEAR(u[3], exact[1], 2e-6) << "node " << i + 1;
+    const std::vector<double>& p = t.node_tractions[i];
+    const std::array<double, 2> b = square_field.traction(before[i]);
+    const std::array<double, 2> a = square_field.traction(after[i]);
+    EXPECT_NEAR(p[2], b[0], 2e-6) << "node " << i + 1;
+    EXPECT_NEAR(p[3], b[1], 2e-6) << "node " << i + 1;
+    EXPECT_NEAR(p[4], a[0], 2e-6) << "node " << i + 1;
+    EXPECT_NEAR(p[5], a[1], 2e-6) << "node " << i + 1;
+  }
+  const std::array<double, 3> sigma = square_field.stress();
+  for (int k = 0; k < 3; ++k) {
+    const std::vector<double>& u = t.internal_displacements[k];
+    const std::array<double, 2> exact = square_field.displacement({u[0], u[1]});
+    EXPECT_NEAR(u[2], exact[0], 1e-6) << "point " << k + 1;
+    EXPECT_NEAR(u[3], exact[1], 1e-6) << "point " << k + 1;
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(t.internal_stresses[k][2 + c], sigma[c], 2e-5) << "point " << k + 1;
+  }
+}
+
+// Displacements prescribed on both sides of node 1 (in y): one traction serves
+// both sides, the value given with element 1 is the node's displacement, and the
+// value given with the last element has no effect on any result.
+TEST(SharedCorner, ValueGivenWithTheLastElementHasNoEffect) {
+  const std::string problem = fixture("square_shared_corner.dat");
+  const std::string other =
+      with_line(problem, 8, "1 -0.05 0 -0.07 1 -0.05 0 -0.06  1 -0.05 0 -123.5");
+  const bem_test::ProgramRun first = run(problem);
+  const bem_test::ProgramRun second = run(other);
+  expect_complete_run(first);
+  expect_complete_run(second);
+  const std::string report = first.file("r.txt");
+  const std::string other_report = second.file("r.txt");
+  ASSERT_NE(report.find(" RESULTS"), std::string::npos);
+  EXPECT_EQ(other_report.substr(other_report.find(" RESULTS")), report.substr(report.find(" RESULTS")));
+
+  const ReportTables t = report_tables(report);
+  ASSERT_EQ(t.node_tractions.size(), 8u);
+  EXPECT_EQ(t.node_displacements[0][3], -0.05);
+  EXPECT_EQ(t.node_tractions[0][3], t.node_tractions[0][5]);  // y before and after node 1
+  EXPECT_EQ(t.node_tractions[0][2], -0.05);                   // x before node 1: as given
+}
+
+TEST(InternalPoints, NoneMeansNoInternalTables) {
+  const std::string problem = with_line(fixture("square.dat"), 2, "4 0 1.0 0.25");
+  const std::string without_points = problem.substr(0, problem.rfind("1 1  0.8"));
+  const bem_test::ProgramRun r = run(without_points);
+  expect_complete_run(r);
+  const std::vector<std::string> lines = bem_test::report_lines(r.file("r.txt"));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back(), rule);
+  EXPECT_EQ(lines[lines.size() - 2].size(), 78u);  // the last traction line
+  EXPECT_EQ(r.file("r.txt").find("INTERNAL POINTS DISPLACEMENTS"), std::string::npos);
+  EXPECT_EQ(r.file("r.txt").find("INTERNAL POINTS STRESSES"), std::string::npos);
+}
+
+TEST(InternalPoints, NegativeCountWritesBothHeadingsWithoutLines) {
+  const std::string problem = with_line(fixture("square.dat"), 2, "4 -1 1.0 0.25");
+  const bem_test::ProgramRun r = run(problem);
+  expect_complete_run(r);
+  const std::vector<std::string> lines = bem_test::report_lines(r.file("r.txt"));
+  ASSERT_GE(lines.size(), 9u);
+  const std::vector<std::string> tail(lines.end() - 9, lines.end());
+  EXPECT_EQ(tail[0], "  INTERNAL POINTS DISPLACEMENTS");
+  EXPECT_EQ(tail[2].substr(0, 9), blanks(8) + "X");
+  EXPECT_EQ(tail[5], "  INTERNAL POINTS STRESSES");
+  EXPECT_EQ(tail[7].substr(0, 9), blanks(8) + "X");
+  EXPECT_EQ(tail[8], rule);
+}
+
+// One element runs from node 1 through node 2 back to node 1.
+TEST(OneElement, NodeOneIsItsFirstAndThirdNode) {
+  const std::string problem =
+      "One element\n1 0 1.0 0.3\n1 0  -1 0.5\n0 0.01 0 0 0 0.02 0 0 0 0.03 0 0\n";
+  const bem_test::ProgramRun r = run(problem);
+  expect_complete_run(r);
+  const ReportTables t = report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.node_displacements.size(), 2u);
+  ASSERT_EQ(t.node_tractions.size(), 2u);
+  // node 1 takes the displacement given with its first-node values
+  EXPECT_EQ(t.node_displacements[0][2], 0.01);
+  EXPECT_EQ(t.node_displacements[1][2], 0.02);
+  // displacements on both sides of node 1: one shared traction; node 2 shows its pair twice
+  EXPECT_EQ(t.node_tractions[0][2], t.node_tractions[0][4]);
+  EXPECT_EQ(t.node_tractions[0][3], t.node_tractions[0][5]);
+  EXPECT_EQ(t.node_tractions[1][2], t.node_tractions[1][4]);
+  EXPECT_EQ(t.node_tractions[1][3], t.node_tractions[1][5]);
+}
+
+// ---- Problems the arrays cannot hold, and codes without a meaning: refused
+// with a diagnostic, the echo so far kept, no results.
+struct Refusal {
+  const char* name;
+  std::size_t line;
+  const char* replacement;
+  const char* diagnostic;
+  const char* last_report_line;
+};
+
+class RefusedProblem : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedProblem, EndsWithTheEchoSoFar) {
+  const Refusal& c = GetParam();
+  const bem_test::ProgramRun r = run(with_line(fixture("square.dat"), c.line, c.replacement));
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_NE(r.standard_error.find(c.diagnostic), std::string::npos) << r.standard_error;
+  EXPECT_EQ(r.standard_output.find("Stop"), std::string::npos);
+  const std::vector<std::string> lines = bem_test::report_lines(r.file("r.txt"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), c.last_report_line);
+  EXPECT_EQ(r.file("r.txt").find("RESULTS"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CountsAndCodes, RefusedProblem,
+    testing::Values(
+        Refusal{"no_elements", 2, "0 3 1.0 0.25", "number of boundary elements 0",
+                "  POISSON RATIO=  .2500000E+00"},
+        Refusal{"negative_elements", 2, "-2 3 1.0 0.25", "number of boundary elements -2",
+                "  POISSON RATIO=  .2500000E+00"},
+        Refusal{"too_many_elements", 2, "26 3 1.0 0.25", "number of boundary elements 26",
+                "  POISSON RATIO=  .2500000E+00"},
+        Refusal{"too_many_points", 2, "4 21 1.0 0.25", "number of internal points 21",
+                "  POISSON RATIO=  .2500000E+00"},
+        Refusal{"code_two", 6, "1 0.05 1 0.04   1 0.05 2 0.04    1 0.05 1 0.04", "boundary code 2",
+                "   2     .050  1     .040  1     .050  1     .040  2     .050  1     .040  1"},
+        Refusal{"negative_code", 5, "0 0.1  0 -0.05  0 0.12  0 -0.02  0 0.14  -1 0.01",
+                "boundary code -1",
+                "   1     .100  0    -.050  0     .120  0    -.020  0     .140  0     .010  *"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+
+// ---- Circles.
+
+// Largest error of the internal displacements and stresses against an exact
+// solution, each relative to the largest exact value of its kind.
+struct InternalErrors {
+  double displacement = 0.0, stress = 0.0;
+};
+
+template <class Solution>
+InternalErrors internal_errors(const ReportTables& t, const Solution& displacement,
+                               const std::function<std::array<double, 3>(Point)>& stress) {
+  InternalErrors e;
+  double u_scale = 0.0, s_scale = 0.0;
+  for (std::size_t k = 0; k < t.internal_displacements.size(); ++k) {
+    const std::vector<double>& u = t.internal_displacements[k];
+    const std::vector<double>& s = t.internal_stresses.at(k);
+    const std::array<double, 2> ue = displacement({u[0], u[1]});
+    const std::array<double, 3> se = stress({s[0], s[1]});
+    for (int d = 0; d < 2; ++d) {
+      e.displacement = std::max(e.displacement, std::fabs(u[2 + d] - ue[d]));
+      u_scale = std::max(u_scale, std::fabs(ue[d]));
+    }
+    for (int c = 0; c < 3; ++c) {
+      e.stress = std::max(e.stress, std::fabs(s[2 + c] - se[c]));
+      s_scale = std::max(s_scale, std::fabs(se[c]));
+    }
+  }
+  e.displacement /= u_scale;
+  e.stress /= s_scale;
+  return e;
+}
+
+const LinearField disc_field{0.02, 0.01, -0.004, -0.01, 0.006, 0.003, 2.0, 0.3};
+
+struct DiscConditions {
+  const char* name;
+  BoundaryRule rule;
+};
+
+class DiscInUniformStrain : public testing::TestWithParam<DiscConditions> {};
+
+TEST_P(DiscInUniformStrain, InternalPointsMatchTheLinearField) {
+  const CircleProblem disc{"Disc of radius 2 in uniform strain", 8, 2.0, false, 2.0, 0.3,
+                           {{0.0, 0.0}, {0.5, -0.3}, {-0.6, 0.4}, {0.2, 0.9}}};
+  const bem_test::ProgramRun r = run(circle_problem_file(disc, GetParam().rule));
+  expect_complete_run(r);
+  const ReportTables t = report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.internal_stresses.size(), 4u);
+  const InternalErrors e = internal_errors(
+      t, [](Point p) { return disc_field.displacement(p); },
+      [](Point) { return disc_field.stress(); });
+  EXPECT_LT(e.displacement, 1e-3);
+  EXPECT_LT(e.stress, 5e-3);
+}
+
+BoundaryValue displacement_value(std::int32_t d, Point p) {
+  return {0, disc_field.displacement(p)[d - 1]};
+}
+BoundaryValue traction_value(std::int32_t d, Point n) { return {1, disc_field.traction(n)[d - 1]}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, DiscInUniformStrain,
+    testing::Values(
+        DiscConditions{"displacements",
+                       [](std::int32_t, std::int32_t, std::int32_t d, Point p, Point) {
+                         return displacement_value(d, p);
+                       }},
+        // tractions on the upper half, displacements on the lower half
+        DiscConditions{"halves",
+                       [](std::int32_t e, std::int32_t, std::int32_t d, Point p, Point n) {
+                         return e <= 4 ? traction_value(d, n) : displacement_value(d, p);
+                       }},
+        // x and y take turns from element to element
+        DiscConditions{"alternating_directions",
+                       [](std::int32_t e, std::int32_t, std::int32_t d, Point p, Point n) {
+                         return (e + d) % 2 == 0 ? traction_value(d, n) : displacement_value(d, p);
+                       }}),
+    [](const testing::TestParamInfo<DiscConditions>& info) { return info.param.name; });
+
+const PressurisedHole unit_hole{1.0, 1.0, 1.0};
+
+std::function<std::array<double, 3>(Point)> hole_stress = [](Point p) {
+  return unit_hole.stress(p);
+};
+
+// The region outside a clockwise circle: the exterior correction of the diagonal.
+TEST(PressurisedHoleExample, InternalPointsMatchTheExactSolution) {
+  const bem_test::ProgramRun r = run(example("elastic-quadratic-hole.dat"));
+  expect_complete_run(r);
+  const ReportTables t = report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.internal_stresses.size(), 4u);
+  const InternalErrors e =
+      internal_errors(t, [](Point p) { return unit_hole.displacement(p); }, hole_stress);
+  EXPECT_LT(e.displacement, 5e-3);
+  EXPECT_LT(e.stress, 5e-3);
+  // the boundary: u_r = p a / 2G at every node
+  for (const std::vector<double>& u : t.node_displacements)
+    EXPECT_NEAR(std::hypot(u[2], u[3]), 0.5, 2e-3);
+}
+
+// ux = .02 + .01 x - .004 y, uy = -.01 + .006 x + .003 y with G = 2, nu = .3:
+// sigma x = .079, tau xy = .004, sigma y = .051.
+TEST(DiscExample, InternalPointsMatchTheLinearField) {
+  const LinearField field{0.02, 0.01, -0.004, -0.01, 0.006, 0.003, 2.0, 0.3};
+  const bem_test::ProgramRun r = run(example("elastic-quadratic-disc.dat"));
+  expect_complete_run(r);
+  const ReportTables t = report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.internal_stresses.size(), 4u);
+  const InternalErrors e = internal_errors(
+      t, [&](Point p) { return field.displacement(p); }, [&](Point) { return field.stress(); });
+  EXPECT_LT(e.displacement, 1e-3);
+  EXPECT_LT(e.stress, 1e-3);
+}
+
+TEST(PressurisedHole, ErrorFallsUnderRefinement) {
+  std::vector<InternalErrors> errors;
+  for (std::int32_t elements : {4, 8, 16}) {
+    const CircleProblem hole{"Pressurised hole", elements, 1.0, true, 1.0, 0.3,
+                             {{1.5, 0.0}, {-0.9, 1.6}, {2.0, -2.0}}};
+    const bem_test::ProgramRun r =
+        run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
+                                         Point) { return BoundaryValue{1, d == 1 ? p.x : p.y}; }));
+    expect_complete_run(r);
+    errors.push_back(internal_errors(report_tables(r.file("r.txt")),
+                                     [](Point p) { return unit_hole.displacement(p); },
+                                     hole_stress));
+  }
+  for (std::size_t i = 1; i < errors.size(); ++i) {
+    EXPECT_LT(errors[i].displacement, errors[i - 1].displacement) << i;
+    EXPECT_LT(errors[i].stress, errors[i - 1].stress) << i;
+  }
+  EXPECT_LT(errors.back().displacement, 1e-3);
+  EXPECT_LT(errors.back().stress, 1e-3);
+}
+
+}  // namespace
+}  // namespace elastic_quadratic_test
