@@ -26,6 +26,14 @@ bem_test::ProgramRun run(const std::string& program, const std::string& problem)
   return bem_test::run_program({program, "p.dat\nr.txt\n", {{"p.dat", problem}}, {}});
 }
 
+// A run that ends normally: the two prompts and the stop line, nothing on
+// standard error, exit status 0.
+void expect_normal_end(const bem_test::ProgramRun& result) {
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.standard_output, console_of_a_run);
+  EXPECT_EQ(result.standard_error, "");
+}
+
 // Fields of two blanks and an E14.5 field, as the layouts print them.
 const std::string f0 = "      .00000E+00";
 const std::string f0_5 = "      .50000E+00";
@@ -99,9 +107,7 @@ TEST(WholeReport, SquareExampleOfTheOneBoundaryProgram) {
        {rule()}});
 
   const auto result = run(single_program, bem_test::read_file(examples + "/potential-constant-square.dat"));
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.standard_output, console_of_a_run);
-  EXPECT_EQ(result.standard_error, "");
+  expect_normal_end(result);
   EXPECT_EQ(report_mismatch(result.file("r.txt"), expected), "");
 }
 
@@ -141,9 +147,7 @@ TEST(WholeReport, SquareWithAHoleOfTheSeveralBoundariesProgram) {
        {rule()}});
 
   const auto result = run(multi_program, bem_test::read_file(fixtures + "/square-with-hole.dat"));
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.standard_output, console_of_a_run);
-  EXPECT_EQ(result.standard_error, "");
+  expect_normal_end(result);
   EXPECT_EQ(report_mismatch(result.file("r.txt"), expected), "");
 }
 
@@ -339,9 +343,7 @@ TEST(SingularSystem, IsReportedOnTheConsoleBeforeTheStopLine) {
 TEST(Examples, AnnulusGivesTheLogarithmOfTheRadiusInside) {
   const auto result =
       run(multi_program, bem_test::read_file(examples + "/potential-constant-multi-annulus.dat"));
-  EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(result.standard_output, console_of_a_run);
-  EXPECT_EQ(result.standard_error, "");
+  expect_normal_end(result);
   const auto lines = bem_test::report_lines(result.file("r.txt"));
   ASSERT_GT(lines.size(), 4u);
   // ln 1.25 = 0.22314, ln 1.5 = 0.40547, ln(1.2 sqrt 2) = 0.52890
