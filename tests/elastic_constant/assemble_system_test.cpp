@@ -49,7 +49,7 @@ struct Assembly {
   bem_common::ColumnMatrix hm() { return bem_common::ColumnMatrix(h.data(), leading_dimension); }
 };
 
-TEST(AssembleSystem, EachBoundaryClosesOnItsOwnFirstPoint) {
+TEST(ElasticConstantAssembly, EachBoundaryClosesOnItsOwnFirstPoint) {
   Assembly a(1.0f);
   a.assemble();
   EXPECT_EQ(a.node_x[8], 0.0f);  // between point 8 (0, 2) and point 1 (0, 0)
@@ -60,7 +60,7 @@ TEST(AssembleSystem, EachBoundaryClosesOnItsOwnFirstPoint) {
   EXPECT_EQ(a.node_y[9], 2.0f);
 }
 
-TEST(AssembleSystem, BlocksOfADisplacementProblem) {
+TEST(ElasticConstantAssembly, BlocksOfADisplacementProblem) {
   // every code 0 with G = 1: the system matrix is the g matrix itself
   Assembly a(1.0f);
   a.assemble();
@@ -92,7 +92,7 @@ TEST(AssembleSystem, BlocksOfADisplacementProblem) {
   }
 }
 
-TEST(AssembleSystem, TractionColumnsAreExchangedAndDisplacementColumnsScaled) {
+TEST(ElasticConstantAssembly, TractionColumnsAreExchangedAndDisplacementColumnsScaled) {
   Assembly plain(2.0f);
   plain.assemble();
   Assembly mixed(2.0f);

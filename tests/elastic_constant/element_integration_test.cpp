@@ -46,7 +46,7 @@ void expect_relative(float actual, double expected, double tolerance, const char
 }
 
 // The element from (-1, 0) to (1, 0) below the source point (0, 1), G = 1, nu = 0.25.
-TEST(IntegrateElement, ElementBelowTheSourcePoint) {
+TEST(ElasticIntegrateElement, ElementBelowTheSourcePoint) {
   set_material(1.0f, 0.25f);
   const Blocks b = integrate(0.0f, 1.0f, -1.0f, 0.0f, 1.0f, 0.0f);
   expect_relative(b.h11, -0.14502, 5e-5, "h11");
@@ -59,7 +59,7 @@ TEST(IntegrateElement, ElementBelowTheSourcePoint) {
   EXPECT_LT(std::fabs(b.g12), 1e-8f);
 }
 
-TEST(IntegrateElement, VerticalElementIsTheRotatedConfiguration) {
+TEST(ElasticIntegrateElement, VerticalElementIsTheRotatedConfiguration) {
   // The configuration above turned by 90 degrees: the element runs up the y axis
   // with the source point to its left, so x and y exchange roles.
   set_material(1.0f, 0.25f);
@@ -72,7 +72,7 @@ TEST(IntegrateElement, VerticalElementIsTheRotatedConfiguration) {
   EXPECT_LT(std::fabs(upright.g12), 1e-8f);
 }
 
-TEST(IntegrateElement, SourceOnTheLineOfTheElement) {
+TEST(ElasticIntegrateElement, SourceOnTheLineOfTheElement) {
   // d = 0: no normal-derivative part, only the antisymmetric (1 - 2 nu) part
   set_material(2.0f, 0.3f);
   for (const float xp : {3.0f, -2.5f}) {
@@ -84,7 +84,7 @@ TEST(IntegrateElement, SourceOnTheLineOfTheElement) {
   }
 }
 
-TEST(IntegrateElement, ReversedElementKeepsGAndTurnsH) {
+TEST(ElasticIntegrateElement, ReversedElementKeepsGAndTurnsH) {
   set_material(3.0f, 0.2f);
   const float x1 = 0.3f, y1 = -0.4f, x2 = 1.7f, y2 = 0.9f, xp = 0.2f, yp = 1.6f;
   const Blocks forward = integrate(xp, yp, x1, y1, x2, y2);
@@ -100,7 +100,7 @@ TEST(IntegrateElement, ReversedElementKeepsGAndTurnsH) {
   }
 }
 
-TEST(IntegrateSingularElement, ElementOfLengthTwo) {
+TEST(ElasticSingularElement, ElementOfLengthTwo) {
   set_material(1.0f, 0.25f);
   float g11, g12, g22;
   elastic_constant::integrate_singular_element(0.0f, 0.0f, 2.0f, 0.0f, g11, g12, g22);
@@ -117,7 +117,7 @@ TEST(IntegrateSingularElement, ElementOfLengthTwo) {
   EXPECT_NEAR(g12, 0.5 / c, 1e-6);
 }
 
-TEST(IntegrateSingularElement, ClosedFormForAnyLength) {
+TEST(ElasticSingularElement, ClosedFormForAnyLength) {
   // J / (4 pi (1 - nu) G) ((3 - 4 nu)(1 - ln J) delta_ij + t_i t_j)
   set_material(5.0f, 0.35f);
   const float x1 = -0.5f, y1 = 0.25f, x2 = 2.5f, y2 = -1.75f;
@@ -131,7 +131,7 @@ TEST(IntegrateSingularElement, ClosedFormForAnyLength) {
   EXPECT_NEAR(g12, factor * tx * ty, 1e-6);
 }
 
-TEST(IntegrateStressKernels, ElementBelowTheInternalPoint) {
+TEST(ElasticStressKernels, ElementBelowTheInternalPoint) {
   set_material(1.0f, 0.25f);
   const StressBlocks b = integrate_stress(0.0f, 1.0f, -1.0f, 0.0f, 1.0f, 0.0f);
   expect_relative(b.d[1], 0.021416, 5e-5, "d2");
@@ -150,7 +150,7 @@ TEST(IntegrateStressKernels, ElementBelowTheInternalPoint) {
   EXPECT_FLOAT_EQ(b.d[5], h.h22);
 }
 
-TEST(IntegrateStressKernels, ReversedElementTurnsOnlyS) {
+TEST(ElasticStressKernels, ReversedElementTurnsOnlyS) {
   set_material(2.0f, 0.3f);
   const float x1 = 0.3f, y1 = -0.4f, x2 = 1.7f, y2 = 0.9f, xp = 0.2f, yp = 1.6f;
   const StressBlocks forward = integrate_stress(xp, yp, x1, y1, x2, y2);
@@ -161,7 +161,7 @@ TEST(IntegrateStressKernels, ReversedElementTurnsOnlyS) {
   }
 }
 
-TEST(IntegrateStressKernels, IncompressibleMaterialIsFinite) {
+TEST(ElasticStressKernels, IncompressibleMaterialIsFinite) {
   set_material(1.0f, 0.5f);  // 1 - 2 nu = 0, 1 - 4 nu = -1
   const StressBlocks b = integrate_stress(0.4f, 0.7f, -1.0f, 0.0f, 1.0f, 0.0f);
   for (int e = 0; e < 6; ++e) {
