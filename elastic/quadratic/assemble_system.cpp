@@ -98,18 +98,13 @@ void apply_boundary_conditions(const ColumnMatrix& g, const ColumnMatrix& h,
                                const std::int32_t* boundary_code, std::int32_t n) {
   const std::int32_t element_count = n / 2;
   const float mu = run_parameters.shear_modulus;
-  for (std::int32_t e = 1; e <= element_count; ++e) {
-    for (std::int32_t j = 1; j <= 6; ++j) {
-      const std::int32_t gc = 6 * (e - 1) + j;
-      if (boundary_code[gc] > 0) continue;
-      const PrescribedDisplacementRule rule =
-          prescribed_displacement_rule(e, j, element_count, boundary_code);
-      if (rule.step == ColumnStep::exchange)
-        column_exchange(g, h, rule.displacement_slot, gc, 2 * n, mu);
-      else
-        column_merge(g, h, rule.displacement_slot, gc, 2 * n, mu);
-    }
-  }
+  for_each_prescribed_displacement(
+      element_count, boundary_code, [&](std::int32_t gc, const PrescribedDisplacementRule& rule) {
+        if (rule.step == ColumnStep::exchange)
+          column_exchange(g, h, rule.displacement_slot, gc, 2 * n, mu);
+        else
+          column_merge(g, h, rule.displacement_slot, gc, 2 * n, mu);
+      });
 }
 
 void form_right_hand_side(const ColumnMatrix& g, float* displacement, const float* traction,

@@ -15,23 +15,18 @@ void reorder_boundary_values(float* displacement, float* traction,
                              const std::int32_t* boundary_code) {
   const std::int32_t element_count = run_parameters.node_count / 2;
   const float mu = run_parameters.shear_modulus;
-  for (std::int32_t e = 1; e <= element_count; ++e) {
-    for (std::int32_t j = 1; j <= 6; ++j) {
-      const std::int32_t v = 6 * (e - 1) + j;
-      if (boundary_code[v] > 0) continue;
-      const PrescribedDisplacementRule rule =
-          prescribed_displacement_rule(e, j, element_count, boundary_code);
-      if (rule.step == ColumnStep::merge) {
-        // The side met first has been put back already: elements go in order.
-        traction[v] = traction[rule.other_side_value];
-      } else {
-        const std::int32_t s = rule.displacement_slot;
-        const float solved_traction = (extended)displacement[s] * mu;
-        displacement[s] = traction[v];
-        traction[v] = solved_traction;
-      }
-    }
-  }
+  for_each_prescribed_displacement(
+      element_count, boundary_code, [&](std::int32_t v, const PrescribedDisplacementRule& rule) {
+        if (rule.step == ColumnStep::merge) {
+          // The side met first has been put back already.
+          traction[v] = traction[rule.other_side_value];
+        } else {
+          const std::int32_t s = rule.displacement_slot;
+          const float solved_traction = (extended)displacement[s] * mu;
+          displacement[s] = traction[v];
+          traction[v] = solved_traction;
+        }
+      });
 }
 
 namespace {

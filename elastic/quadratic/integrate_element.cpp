@@ -2,7 +2,6 @@
 
 #include "common/arithmetic.hpp"
 #include "common/quadratic_element.hpp"
-#include "common/quadrature.hpp"
 #include "elastic/kernels/plane_strain_kernels.hpp"
 #include "elastic/quadratic/quadrature_point_ray.hpp"
 #include "elastic/quadratic/run_parameters.hpp"
@@ -19,12 +18,7 @@ void integrate_element(float source_x, float source_y, float x1, float y1, float
       run_parameters.shear_modulus, run_parameters.poisson_ratio);
   const bem_common::QuadraticElement element =
       bem_common::quadratic_element(x1, y1, x2, y2, x3, y3);
-  const bem_common::QuadratureRule& rule = bem_common::gauss_legendre_10;
-
-  for (int point = 0; point < rule.point_count; ++point) {
-    const float xi = rule.abscissa[point];
-    const float w = rule.weight[point];
-    const QuadraturePointRay at = quadrature_point_ray(element, xi, source_x, source_y);
+  for_each_gauss_point(element, source_x, source_y, [&](float w, const QuadraturePointRay& at) {
     const extended log_inverse_r = bem_common::checked_log(1.0L / at.ray.r);
 
     for (std::int32_t k = 1; k <= 3; ++k) {
@@ -45,7 +39,7 @@ void integrate_element(float source_x, float source_y, float x1, float y1, float
       element_h(2, c) = (extended)element_h(2, c) + t.t21;
       element_h(2, c + 1) = (extended)element_h(2, c + 1) + t.t22;
     }
-  }
+  });
 }
 
 }  // namespace elastic_quadratic

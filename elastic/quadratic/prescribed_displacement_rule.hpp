@@ -25,4 +25,18 @@ PrescribedDisplacementRule prescribed_displacement_rule(std::int32_t e, std::int
                                                         std::int32_t element_count,
                                                         const std::int32_t* boundary_code);
 
+// Visits every element value v = 6(e - 1) + j whose code is 0 or below, elements
+// and values in ascending order: visit(v, rule).  The order matters: a merge
+// relies on the side met first having been handled.
+template <class Visit>
+void for_each_prescribed_displacement(std::int32_t element_count,
+                                      const std::int32_t* boundary_code, Visit visit) {
+  for (std::int32_t e = 1; e <= element_count; ++e)
+    for (std::int32_t j = 1; j <= 6; ++j) {
+      const std::int32_t v = 6 * (e - 1) + j;
+      if (boundary_code[v] > 0) continue;
+      visit(v, prescribed_displacement_rule(e, j, element_count, boundary_code));
+    }
+}
+
 }  // namespace elastic_quadratic

@@ -4,6 +4,7 @@
 // ray from the source point, each stored as a 32-bit real.  The tangent stays in
 // extended precision inside the Jacobian and the normal.
 #include "common/quadratic_element.hpp"
+#include "common/quadrature.hpp"
 #include "elastic/kernels/plane_strain_kernels.hpp"
 
 namespace elastic_quadratic {
@@ -19,5 +20,15 @@ struct QuadraturePointRay {
 
 QuadraturePointRay quadrature_point_ray(const bem_common::QuadraticElement& element, float xi,
                                         float source_x, float source_y);
+
+// Visits the points of gauss_legendre_10 in stored order: visit(weight, point).
+template <class Visit>
+void for_each_gauss_point(const bem_common::QuadraticElement& element, float source_x,
+                          float source_y, Visit visit) {
+  const bem_common::QuadratureRule& rule = bem_common::gauss_legendre_10;
+  for (int point = 0; point < rule.point_count; ++point)
+    visit(rule.weight[point],
+          quadrature_point_ray(element, rule.abscissa[point], source_x, source_y));
+}
 
 }  // namespace elastic_quadratic
