@@ -1,0 +1,213 @@
+// Whole runs as a user makes them: the console dialogue, the report's lines and
+// the runs that the program refuses or that end in a failure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/potential_quadratic/report_reading.hpp"
+#include "tests/support/program_run.hpp"
+
+namespace {
+
+std::string fixture(const std::string& name) {
+  return bem_test::read_file(std::string(BEM_PROBLEMS) + "/" + name);
+}
+
+bem_test::ProgramRun run(const std::string& problem) {
+  bem_test::RunRequest request;
+  request.program = BEM_PROGRAM;
+  request.standard_input = "p.dat\nr.txt\n";
+  request.files["p.dat"] = problem;
+  return bem_test::run_program(request);
+}
+
+std::vector<std::string> text_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0, end;
+  while ((end = text.find('\n', start)) != std::string::npos) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+const char* const console_of_a_run =
+    "NAME OF INPUT FILE (MAX. 10 CHART.)\r\nNAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
+    "Stop - Program terminated.\r\n";
+
+// The report of the square whose corners have the derivative on one side and the
+// potential on the other, against the lines of the layouts written out by hand
+// with the exact solution.  A results line may differ from its exact value by the
+// solver's rounding: there each field is compared as a number.
+TEST(ProgramRun, SquareReportFollowsTheLayouts) {
+  const bem_test::ProgramRun result = run(fixture("square-derivative-first.dat"));
+  ASSERT_EQ(result.exit_status, 0) << result.standard_error;
+  EXPECT_EQ(result.standard_error, "");
+  EXPECT_EQ(result.standard_output, console_of_a_run);
+
+  const std::string report = result.file("r.txt");
+  const std::vector<std::string> lines = bem_test::report_lines(report);
+  const std::vector<std::string> expected = text_lines(fixture("square-derivative-first.report"));
+  ASSERT_EQ(report.substr(report.size() - 2), "\r\n");
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == expected[i]) continue;
+    const int count = (int)expected[i].size() / 16;
+    const quadratic_report::Row got = quadratic_report::fields(lines[i], count);
+    const quadratic_report::Row exact = quadratic_report::fields(expected[i], count);
+    ASSERT_FALSE(exact.empty()) << "line " << i + 1 << ":\n" << lines[i] << "\n" << expected[i];
+    ASSERT_EQ(got.size(), exact.size()) << "line " << i + 1 << ":\n" << lines[i];
+    for (std::size_t f = 0; f < got.size(); ++f)
+      EXPECT_NEAR(got[f], exact[f], 1e-4 + 6e-5 * std::fabs(exact[f])) << "line " << i + 1;
+  }
+}
+
+// One element runs from node 1 through node 2 back to node 1.  Such a boundary
+// encloses nothing, but the run goes through, with two node lines.
+TEST(ProgramRun, SingleElementGivesTwoNodeLines) {
+  const bem_test::ProgramRun result = run(
+      "one element\n"
+      "1 0\n"
+      "0 0  2 1\n"
+      "0 1.5  0 2.5  0 1.5\n");
+  ASSERT_EQ(result.exit_status, 0) << result.standard_error;
+  EXPECT_EQ(result.standard_output, console_of_a_run);
+  const std::string report = result.file("r.txt");
+  const std::vector<quadratic_report::Row> nodes = quadratic_report::node_table(report);
+  ASSERT_EQ(nodes.size(), 2u);
+  // node 1: its potential, then the derivative slots 3 (before) and 1 (after)
+  EXPECT_EQ(nodes[0][0], 0.0);
+  EXPECT_EQ(nodes[0][2], 1.5);
+  EXPECT_EQ(nodes[1][0], 2.0);
+  EXPECT_EQ(nodes[1][2], 2.5);
+  EXPECT_EQ(nodes[1][3], nodes[1][4]);
+  EXPECT_EQ(nodes[0][3], nodes[0][4]);  // the two slots of node 1 share one unknown
+  const std::vector<std::string> lines = bem_test::report_lines(report);
+  EXPECT_EQ(lines[lines.size() - 2].size(), 80u);  // the last node line
+  EXPECT_EQ(lines.back(), " " + std::string(79, '*'));
+}
+
+// The internal-point table appears for any count but 0; a negative count reads no
+// points and gives the heading alone.
+TEST(ProgramRun, InternalPointTableFollowsTheCount) {
+  const std::string square = fixture("square-potential-first.dat");
+  const std::string body = square.substr(square.find('\n', square.find('\n') + 1));
+  const std::string without_points = body.substr(0, body.rfind("1.5 1.5"));
+  struct Case {
+    const char* counts;
+    bool heading;
+  } cases[] = {{"8 0", false}, {"8 -2", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counts);
+    const bem_test::ProgramRun result = run("square\n" + std::string(c.counts) + without_points);
+    ASSERT_EQ(result.exit_status, 0) << result.standard_error;
+    const std::vector<std::string> lines = bem_test::report_lines(result.file("r.txt"));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), " " + std::string(79, '*'));
+    const std::string& before_rule = lines[lines.size() - 2];
+    if (c.heading) {
+      EXPECT_EQ(before_rule, "");
+      EXPECT_EQ(lines[lines.size() - 3], "         X               Y            POTENTIAL");
+      EXPECT_EQ(lines[lines.size() - 5], "  INTERNAL POINTS");
+    } else {
+      EXPECT_EQ(quadratic_report::fields(before_rule, 5).size(), 5u) << before_rule;
+    }
+  }
+}
+
+// With the potential prescribed on both sides of a corner, the value of the slot
+// met first stands; the other one changes nothing in the results.
+TEST(ProgramRun, CornerWithTwoPotentialsTakesTheSlotMetFirst) {
+  const std::string square = fixture("square-potential-first.dat");
+  // element 2's third node (3, 0) is met first; element 3 takes the potential at
+  // its first node too, once with the same value and once with another
+  const std::string right_side = "1 6   1 7.5   1 9\n";
+  ASSERT_NE(square.find(right_side), std::string::npos);
+  auto with_first_node = [&](const std::string& condition) {
+    std::string problem = square;
+    problem.replace(problem.find(right_side), right_side.size(), condition + "   1 7.5   1 9\n");
+    return problem;
+  };
+  const std::string problem = with_first_node("0 9");
+  const std::string other = with_first_node("0 -40");
+
+  const bem_test::ProgramRun a = run(problem);
+  const bem_test::ProgramRun b = run(other);
+  ASSERT_EQ(a.exit_status, 0) << a.standard_error;
+  ASSERT_EQ(b.exit_status, 0) << b.standard_error;
+  const std::string report_a = a.file("r.txt");
+  const std::string report_b = b.file("r.txt");
+  const std::string results_a = report_a.substr(report_a.find("  RESULTS"));
+  const std::string results_b = report_b.substr(report_b.find("  RESULTS"));
+  EXPECT_EQ(results_a, results_b);
+  const std::vector<quadratic_report::Row> nodes = quadratic_report::node_table(report_a);
+  ASSERT_EQ(nodes.size(), 16u);
+  EXPECT_EQ(nodes[4][2], 9.0);            // u(3, 0), the value of element 2's slot
+  EXPECT_EQ(nodes[4][3], nodes[4][4]);    // one derivative for both sides
+  // the echo shows both values as read
+  EXPECT_NE(report_b.find("-.4000000E+02     0"), std::string::npos);
+}
+
+// The program's arrays hold 50 elements and 20 internal points, and only the codes
+// 0 and 1 have a meaning: anything else is refused with exit status 1, after the
+// echo up to the line that shows it.
+TEST(ProgramRun, RefusesWhatItCannotHold) {
+  const std::string square = fixture("square-potential-first.dat");
+  const std::string after_counts = square.substr(square.find('\n', square.find('\n') + 1));
+  auto with_line = [&](int line, const std::string& text) {
+    std::vector<std::string> lines = text_lines(square);
+    lines[line - 1] = text;
+    std::string joined;
+    for (const std::string& l : lines) joined += l + "\n";
+    return joined;
+  };
+  struct Case {
+    const char* name;
+    std::string problem;
+    std::string message;
+    std::string last_line;  // of the report
+  } cases[] = {
+      {"no element", "t\n0 0\n", "NUMBER OF BOUNDARY ELEMENTS 0 is below", "  NUMBER OF INTERNAL POINTS=  0"},
+      {"negative element count", "t\n-4 0\n", "NUMBER OF BOUNDARY ELEMENTS -4 is below",
+       "  NUMBER OF INTERNAL POINTS=  0"},
+      {"51 elements", "t\n51 0\n", "NUMBER OF BOUNDARY ELEMENTS 51 is above",
+       "  NUMBER OF INTERNAL POINTS=  0"},
+      {"21 internal points", "t\n8 21" + after_counts, "NUMBER OF INTERNAL POINTS 21 is above",
+       "  NUMBER OF INTERNAL POINTS= 21"},
+      {"code 2 at a middle node", with_line(12, "0 2.25   2 5.0625   0 9"), "BOUNDARY CODE 2 is above",
+       "     2        .2250000E+01     0      .5062500E+01     2      .9000000E+01     0"},
+      // -1 does not fit the code's one column
+      {"code -1 at a first node", with_line(13, "-1 6   1 7.5   1 9"), "BOUNDARY CODE -1 is below",
+       "     3        .6000000E+01     *      .7500000E+01     1      .9000000E+01     1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bem_test::ProgramRun result = run(c.problem);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_NE(result.standard_error.find(c.message), std::string::npos) << result.standard_error;
+    EXPECT_EQ(result.standard_output.find("Stop"), std::string::npos);
+    const std::vector<std::string> lines = bem_test::report_lines(result.file("r.txt"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), c.last_line);
+  }
+}
+
+// Three coincident nodes (element 2): the element's normal is 0/0.
+TEST(ProgramRun, ZeroLengthElementEndsWithTheInvalidOperation) {
+  const bem_test::ProgramRun result = run(
+      "degenerate\n"
+      "3 0\n"
+      "0 0  1 0  2 0  2 0  2 0  1 1\n"
+      "0 1  0 1  0 1\n"
+      "0 1  0 1  0 1\n"
+      "0 1  0 1  0 1\n");
+  EXPECT_EQ(result.exit_status, 129);
+  EXPECT_NE(result.standard_error.find("M6101"), std::string::npos) << result.standard_error;
+  EXPECT_NE(result.standard_error.find("floating-point error: invalid"), std::string::npos);
+  // the echo was complete before the assembly
+  EXPECT_NE(result.file("r.txt").find("     3        .1000000E+01     0"), std::string::npos);
+}
+
+}  // namespace
