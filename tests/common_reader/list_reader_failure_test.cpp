@@ -21,6 +21,17 @@ struct FaultCase {
   int failure_number;
 };
 
+void PrintTo(const FaultCase& fault, std::ostream* out) {
+  *out << fault.failure_number << " from " << fault.kinds << " <";
+  for (char c : fault.input) {
+    if (c == '\n') *out << "\\n";
+    else if (c == '\r') *out << "\\r";
+    else if (static_cast<unsigned char>(c) < 32) *out << "^" << static_cast<int>(c);
+    else *out << c;
+  }
+  *out << ">";
+}
+
 void read_items(int unit, const std::string& kinds) {
   if (kinds == "T") {
     read_text(unit, 80);
