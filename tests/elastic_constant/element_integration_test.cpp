@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "elastic/constant/element_integration.hpp"
 #include "elastic/constant/run_parameters.hpp"
@@ -39,6 +41,12 @@ StressBlocks integrate_stress(float xp, float yp, float x1, float y1, float x2, 
                                              b.d[3], b.d[4], b.d[5], b.s[0], b.s[1], b.s[2],
                                              b.s[3], b.s[4], b.s[5]);
   return b;
+}
+
+std::uint32_t bits_of(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
 }
 
 void expect_relative(float actual, double expected, double tolerance, const char* what) {
@@ -104,9 +112,12 @@ TEST(ElasticSingularElement, ElementOfLengthTwo) {
   set_material(1.0f, 0.25f);
   float g11, g12, g22;
   elastic_constant::integrate_singular_element(0.0f, 0.0f, 2.0f, 0.0f, g11, g12, g22);
-  // 4 / four_pi and 2 / (0.75 four_pi); the exact 4 pi would give 0.31830989 and 0.21220659
-  EXPECT_NEAR(g11, 0.31830996, 3e-8);
-  EXPECT_NEAR(g22, 0.21220663, 2e-8);
+  // J = 1, ln J = 0: g11 = 3 / CON and g22 = 2 / CON with CON = 0.75 x four_pi, which
+  // is exact (9.42477607727050781); rounded once to 32 bits these are 0.31830996
+  // (3EA2F986) and 0.21220663 (3E594CB2).  The exact 4 pi would give 0.31830989 and
+  // 0.21220659.
+  EXPECT_EQ(bits_of(g11), 0x3EA2F986u);
+  EXPECT_EQ(bits_of(g22), 0x3E594CB2u);
   EXPECT_EQ(g12, 0.0f);
   // the same element laid along the diagonal: t = (1, 1) / sqrt 2
   const float side = std::sqrt(2.0f);
