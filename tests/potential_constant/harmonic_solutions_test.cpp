@@ -162,7 +162,9 @@ void expect_converges(const Case& c, const Errors& coarse, const Errors& fine,
   EXPECT_LT(fine.boundary, c.boundary_tolerance) << c.name;
   EXPECT_LT(fine.internal, c.internal_tolerance) << c.name;
   EXPECT_LT(fine.internal, 0.5 * coarse.internal) << c.name;
-  if (boundary_error_falls) EXPECT_LT(fine.boundary, 0.5 * coarse.boundary) << c.name;
+  if (boundary_error_falls) {
+    EXPECT_LT(fine.boundary, 0.5 * coarse.boundary) << c.name;
+  }
 }
 
 // The square of side 3 (u = 1 + 2x - 3y, from -3.5 to 6.5 over the square) and the
