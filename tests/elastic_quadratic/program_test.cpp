@@ -156,6 +156,83 @@ TEST(SquareReport, DataEchoAndHeadingsFollowTheLayouts) {
   for (std::size_t i = 45; i <= 47; ++i) EXPECT_EQ(results[i].size(), 80u);
 }
 
+// The region outside a clockwise boundary of two elements with no load: the
+// exact answer is zero everywhere, so every line of the report follows from the
+// layouts alone.
+TEST(WholeReport, UnloadedHoleByteForByte) {
+  const bem_test::ProgramRun r = run(fixture("unloaded_hole.dat"));
+  expect_complete_run(r);
+  EXPECT_EQ(r.standard_output,
+            "NAME OF INPUT FILE (MAX. 10 CHART.)\r\nNAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n" +
+                stop_line);
+  const std::string title = "Unloaded hole: every result is zero";
+  const std::string zero = "  .0000000E+00";   // E14.7
+  const std::string zero12 = "   .00000E+00";  // 1X, E12.5
+  const std::string no_load = "     .000  1     .000  1     .000  1     .000  1     .000  1     .000  1";
+  const std::vector<std::string> expected = {
+      rule,
+      title + blanks(80 - static_cast<int>(title.size())),
+      "", "",
+      "  DATA",
+      "  NUMBER OF BOUNDARY ELEMENTS=  2",
+      "  NUMBER OF INTERNAL POINTS=  1",
+      "  SHEAR MODULUS=  .1000000E+01",
+      "  POISSON RATIO=  .3000000E+00",
+      "", "",
+      "  BOUNDARY NODES COORDINATES",
+      "", "",
+      "    NODE          X                  Y",
+      "",
+      "       1       .2000000E+01       .0000000E+00",
+      "       2       .0000000E+00      -.2000000E+01",
+      "       3      -.2000000E+01       .0000000E+00",
+      "       4       .0000000E+00       .2000000E+01",
+      "", "",
+      "  BOUNDARY CONDITIONS",
+      "",
+      blanks(35) + "PRESCRIBED VALUES",
+      blanks(7) + "-----FIRST NODE------   -----SECOND NODE-----   -----THIRD NODE------",
+      " ELE   X DIR.  C   Y DIR.  C   X DIR.  C   Y DIR.  C   X DIR.  C   Y DIR.  C",
+      "",
+      "   1" + no_load,
+      "   2" + no_load,
+      rule,
+      "",
+      " RESULTS",
+      "",
+      "  BOUNDARY NODES",
+      "", "",
+      "          X                 Y           DISPLACEMENT X    DISPLACEMENT Y",
+      "",
+      "      .2000000E+01      .0000000E+00    " + zero + "    " + zero,
+      "      .0000000E+00     -.2000000E+01    " + zero + "    " + zero,
+      "     -.2000000E+01      .0000000E+00    " + zero + "    " + zero,
+      "      .0000000E+00      .2000000E+01    " + zero + "    " + zero,
+      "", "", "",
+      "                            TRACTION X   TRACTION Y   TRACTION X   TRACTION Y",
+      "       X            Y       BEFORE NODE  BEFORE NODE  AFTER NODE   AFTER NODE",
+      "",
+      "   .20000E+01   .00000E+00" + zero12 + zero12 + zero12 + zero12,
+      "   .00000E+00  -.20000E+01" + zero12 + zero12 + zero12 + zero12,
+      "  -.20000E+01   .00000E+00" + zero12 + zero12 + zero12 + zero12,
+      "   .00000E+00   .20000E+01" + zero12 + zero12 + zero12 + zero12,
+      "", "", "",
+      "  INTERNAL POINTS DISPLACEMENTS",
+      "",
+      "        X               Y         DISPLACEMENT X  DISPLACEMENT Y",
+      "    .3000000E+01    .0000000E+00  " + zero + "  " + zero,
+      "", "",
+      "  INTERNAL POINTS STRESSES",
+      "",
+      "        X               Y            SIGMA X          TAU XY         SIGMA Y",
+      "    .3000000E+01    .0000000E+00  " + zero + "  " + zero + "  " + zero,
+      rule,
+  };
+  std::string report;
+  for (const std::string& line : expected) report += line + "\r\n";
+  EXPECT_EQ(r.file("r.txt"), report);
+}
+
 // Every corner but a doubly prescribed displacement: the traction solved on one
 // side and given on the other, both given, the displacement solved or given.
 TEST(SquareProblem, ReproducesTheUniformStrain) {
