@@ -106,4 +106,34 @@ SingularPoint singular_point(const SingularSplit& s, float xi, float eta) {
   return point;
 }
 
+SingularTerms singular_terms(const SingularSplit& split, const SingularPoint& point,
+                             const ShapeValues& shape, float w, float om) {
+  // the bounded remainder with the Gauss rule at xi
+  auto regular = [&](int k) -> extended {
+    return (((extended)w * shape(k)) * point.j_xi) * point.log_remainder;
+  };
+  // ln(1/eta) with the logarithmic rule from an extreme source
+  auto logarithmic = [&](float along_eta) -> extended {
+    return ((extended)om * along_eta) * point.j_eta;
+  };
+  const ShapeValues& l = point.extreme_shape;
+  const ShapeValues& m = point.middle_shape;
+  SingularTerms terms{};
+  switch (split.position) {
+    case SourcePosition::first_node:
+      for (int k = 1; k <= 3; ++k) terms.value[k - 1] = regular(k) + logarithmic(l(k));
+      break;
+    case SourcePosition::third_node:
+      for (int k = 1; k <= 3; ++k) terms.value[k - 1] = regular(k) + logarithmic(l(4 - k));
+      break;
+    case SourcePosition::middle_node:
+      // both halves: xi = -eta (J_minus) and xi = +eta (J_plus)
+      terms.value[0] = ((extended)m(3) * point.j_minus + (extended)m(1) * point.j_plus) * om + regular(1);
+      terms.value[1] = (((extended)point.j_minus + point.j_plus) * om) * m(2) + regular(2);
+      terms.value[2] = ((extended)m(1) * point.j_minus + (extended)m(3) * point.j_plus) * om + regular(3);
+      break;
+  }
+  return terms;
+}
+
 }  // namespace bem_common

@@ -16,10 +16,9 @@
 //
 //     const SingularSplit split = singular_split(x1, y1, x2, y2, x3, y3, source_local_node);
 //     for (int i = 0; i < 10; ++i) {
-//       const SingularPoint point = singular_point(split, gauss_legendre_10.abscissa[i],
-//                                                  log_weighted_10.abscissa[i]);
-//       ... extreme source: log term  (om L_k) J_eta,   regular term ((w N_k) J_xi) R
-//       ... middle source:  log term  (M_3 J_minus + M_1 J_plus) om  for node 1, etc.
+//       const SingularPoint point = singular_point(split, xi, eta);
+//       const SingularTerms terms = singular_terms(split, point, shape_function(xi), w, om);
+//       ... terms(k) is the point's share of the integral of ln(1/r) N_k J dxi
 //     }
 //
 // Every piece below is stored as a 32-bit real; the sums inside one formula are
@@ -80,5 +79,21 @@ struct SingularPoint {
 // nodes) it ends the run through math_error (log of 0); a caller whose own steps
 // must fail first computes them before this call.
 SingularPoint singular_point(const SingularSplit& split, float xi, float eta);
+
+// One pair of points' share of the integral of ln(1/r) N_k J dxi, k = 1, 2, 3, not
+// rounded (shape: N1..N3 at xi; w, om: the weights of xi and eta).  Terms in this
+// order:
+//   source at P1:  ((w N_k) J_xi) R + (om L_k) J_eta
+//   source at P3:  the same with L3, L2, L1 for k = 1, 2, 3
+//   source at P2:  node 1  (M3 J_minus + M1 J_plus) om + ((w N1) J_xi) R
+//                  node 2  ((J_minus + J_plus) om) M2 + ((w N2) J_xi) R
+//                  node 3  (M1 J_minus + M3 J_plus) om + ((w N3) J_xi) R
+struct SingularTerms {
+  extended value[3];
+  extended operator()(int k) const { return value[k - 1]; }
+};
+
+SingularTerms singular_terms(const SingularSplit& split, const SingularPoint& point,
+                             const ShapeValues& shape, float w, float om);
 
 }  // namespace bem_common

@@ -52,34 +52,29 @@ TEST(SingularElement, OtherSourceLocalNodesActAsTheFirst) {
   }
 }
 
-// A curved element (nodes on a circle of radius 2, from 0 to 60 degrees): the
-// split against a graded reference integration of ln(1/r) N_k J over the parabola.
-TEST(SingularElement, CurvedElementAgreesWithTheReferenceIntegral) {
+// Curved elements against a graded reference integration of ln(1/r) N_k J over the
+// parabola through their nodes: a mild arc (nodes on a circle of radius 2, from 0
+// to 60 degrees), and a strong bend where the remainder of the split is far from
+// constant and the 10-point rules are no longer exact.
+TEST(SingularElement, CurvedElementsAgreeWithTheReferenceIntegral) {
   const float root3 = (float)std::sqrt(3.0);
-  const float x[3] = {2.0f, root3, 1.0f};
-  const float y[3] = {0.0f, 1.0f, root3};
-  const quadratic_reference::Element e{{x[0], x[1], x[2]}, {y[0], y[1], y[2]}};
+  struct Case {
+    const char* name;
+    float x[3];
+    float y[3];
+    double tolerance;
+  } cases[] = {{"arc", {2.0f, root3, 1.0f}, {0.0f, 1.0f, root3}, 2e-7},
+               {"bend", {0.0f, 1.0f, 0.5f}, {0.0f, 0.75f, 1.5f}, 1e-5}};
   const double source_xi[3] = {-1.0, 0.0, 1.0};
-  for (int s = 1; s <= 3; ++s) {
-    const Values g = singular_g(x, y, s);
-    for (int k = 1; k <= 3; ++k) {
-      const double reference = quadratic_reference::log_integral(e, k, x[s - 1], y[s - 1], source_xi[s - 1]);
-      EXPECT_NEAR(g.v[k], reference, 2e-7) << "source " << s << " k=" << k;
-    }
-  }
-}
-
-// A strongly curved element, where the remainder of the split is far from constant.
-TEST(SingularElement, StronglyCurvedElementAgreesWithTheReferenceIntegral) {
-  const float x[3] = {0.0f, 1.0f, 0.5f};
-  const float y[3] = {0.0f, 0.75f, 1.5f};
-  const quadratic_reference::Element e{{x[0], x[1], x[2]}, {y[0], y[1], y[2]}};
-  const double source_xi[3] = {-1.0, 0.0, 1.0};
-  for (int s = 1; s <= 3; ++s) {
-    const Values g = singular_g(x, y, s);
-    for (int k = 1; k <= 3; ++k) {
-      const double reference = quadratic_reference::log_integral(e, k, x[s - 1], y[s - 1], source_xi[s - 1]);
-      EXPECT_NEAR(g.v[k], reference, 1e-5) << "source " << s << " k=" << k;
+  for (const Case& c : cases) {
+    const quadratic_reference::Element e{{c.x[0], c.x[1], c.x[2]}, {c.y[0], c.y[1], c.y[2]}};
+    for (int s = 1; s <= 3; ++s) {
+      const Values g = singular_g(c.x, c.y, s);
+      for (int k = 1; k <= 3; ++k) {
+        const double reference =
+            quadratic_reference::log_integral(e, k, c.x[s - 1], c.y[s - 1], source_xi[s - 1]);
+        EXPECT_NEAR(g.v[k], reference, c.tolerance) << c.name << " source " << s << " k=" << k;
+      }
     }
   }
 }

@@ -124,12 +124,10 @@ TEST(HarmonicSolutions, ErrorFallsUnderRefinementAndBeatsConstantElements) {
       EXPECT_LT(error, previous / 6.0);
     }
     previous = error;
-#ifdef BEM_CONSTANT_PROGRAM
     const std::string constant_report = solved_report(
         BEM_CONSTANT_PROGRAM, quadratic_problem::constant_circle_problem(2 * E, r, cubic, central_points));
     const double constant_error = largest_internal_error(constant_report, cubic, central_points.size());
     EXPECT_LT(error, constant_error / 5.0) << "constant elements: " << constant_error;
-#endif
   }
 }
 
