@@ -382,6 +382,39 @@ INSTANTIATE_TEST_SUITE_P(
                 "   1     .100  0    -.050  0     .120  0    -.020  0     .140  0     .010  *"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
+// Degenerate material constants and geometry end the run through the
+// floating-point exit, with the echo kept and no results.
+struct Degenerate {
+  const char* name;
+  std::size_t line;
+  const char* replacement;
+  int exit_status;
+  const char* diagnostic;
+};
+
+class DegenerateProblem : public testing::TestWithParam<Degenerate> {};
+
+TEST_P(DegenerateProblem, EndsThroughTheFloatingPointExit) {
+  const Degenerate& c = GetParam();
+  const bem_test::ProgramRun r = run(with_line(fixture("square.dat"), c.line, c.replacement));
+  EXPECT_EQ(r.exit_status, c.exit_status);
+  EXPECT_NE(r.standard_error.find(c.diagnostic), std::string::npos) << r.standard_error;
+  const std::string report = r.file("r.txt");
+  EXPECT_NE(report.find("BOUNDARY CONDITIONS"), std::string::npos);
+  EXPECT_EQ(report.find("RESULTS"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MaterialAndGeometry, DegenerateProblem,
+    testing::Values(
+        Degenerate{"zero_shear_modulus", 2, "4 3 0.0 0.25", 131, "M6103"},
+        Degenerate{"poisson_ratio_one", 2, "4 3 1.0 1.0", 131, "M6103"},
+        // 3 - 4 nu vanishes: the singular integration's factor is 0 / 0
+        Degenerate{"poisson_ratio_three_quarters", 2, "4 3 1.0 0.75", 129, "M6101"},
+        // the first element's three nodes coincide: its normal is 0 / 0
+        Degenerate{"coincident_nodes", 3, "0 0  0 0  0 0  2 1", 129, "M6101"}),
+    [](const testing::TestParamInfo<Degenerate>& info) { return info.param.name; });
+
 // ---- Circles.
 
 // Largest error of the internal displacements and stresses against an exact
