@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,40 @@ TEST(ProgramRun, RefusesWhatItCannotHold) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), c.last_line);
   }
+}
+
+// The derivative prescribed everywhere leaves the potential free up to a constant:
+// the rows sum to zero and the last pivot fails.  The solver's message goes to
+// the console, on a line of its own before the stop line, and the report is
+// still written in full.
+TEST(ProgramRun, SingularSystemIsReportedOnTheConsole) {
+  // the sides with the derivative from each square fixture
+  const std::vector<std::string> bottom_top = text_lines(fixture("square-derivative-first.dat"));
+  const std::vector<std::string> right_left = text_lines(fixture("square-potential-first.dat"));
+  std::string problem;
+  for (std::size_t i = 0; i < bottom_top.size(); ++i) {
+    const bool right_or_left = i == 12 || i == 13 || i == 16 || i == 17;
+    const std::string& line = right_or_left ? right_left[i] : bottom_top[i];
+    if (i >= 10 && i < 18) {
+      std::istringstream conditions(line);
+      std::string code, value;
+      while (conditions >> code >> value) ASSERT_EQ(code, "1") << line;
+    }
+    problem += line + "\n";
+  }
+
+  const bem_test::ProgramRun result = run(problem);
+  ASSERT_EQ(result.exit_status, 0) << result.standard_error;
+  EXPECT_EQ(result.standard_error, "");
+  const std::string& out = result.standard_output;
+  const std::string message = "\r\n**** SINGULARITY IN ROW";
+  const std::size_t at = out.find(message);
+  ASSERT_NE(at, std::string::npos) << out;
+  EXPECT_EQ(out.substr(at + message.size() + 5), "\r\nStop - Program terminated.\r\n") << out;
+  const std::string report = result.file("r.txt");
+  EXPECT_EQ(report.find("SINGULARITY"), std::string::npos);
+  EXPECT_EQ(quadratic_report::node_table(report).size(), 16u);
+  EXPECT_EQ(quadratic_report::internal_table(report).size(), 3u);
 }
 
 // Three coincident nodes (element 2): the element's normal is 0/0.
