@@ -90,6 +90,29 @@ TEST(ProgramRun, SingleElementGivesTwoNodeLines) {
   EXPECT_EQ(lines.back(), " " + std::string(79, '*'));
 }
 
+// The coordinates are one list however they are spread over lines; each
+// element's conditions are a list of their own, which may run over several lines
+// and whose last line's extra values are skipped.
+TEST(ProgramRun, ListsMayBeSpreadOverLines) {
+  const std::vector<std::string> lines = text_lines(fixture("square-derivative-first.dat"));
+  std::string respread = lines[0] + "\n" + lines[1] + "\n";
+  for (int i = 2; i < 10; ++i) respread += lines[i] + (i % 3 == 2 ? "\n" : "  ");
+  respread += "\n";
+  for (int i = 10; i < 18; ++i) {
+    std::istringstream conditions(lines[i]);
+    std::string token, first_two, rest;
+    for (int t = 0; conditions >> token; ++t) (t < 2 ? first_two : rest) += token + " ";
+    respread += first_two + "\n\n" + rest + " 7 7.5 -1\n";  // an empty line, and extra values
+  }
+  respread += lines[18] + "\n";
+
+  const bem_test::ProgramRun original = run(fixture("square-derivative-first.dat"));
+  const bem_test::ProgramRun spread = run(respread);
+  ASSERT_EQ(original.exit_status, 0) << original.standard_error;
+  ASSERT_EQ(spread.exit_status, 0) << spread.standard_error;
+  EXPECT_EQ(spread.file("r.txt"), original.file("r.txt"));
+}
+
 // The internal-point table appears for any count but 0; a negative count reads no
 // points and gives the heading alone.
 TEST(ProgramRun, InternalPointTableFollowsTheCount) {
