@@ -11,8 +11,9 @@
 // gauss_legendre_10 at xi against the shape values at xi and the Jacobian J_xi.
 // Both rules are walked in one loop, point i of the one with point i of the other.
 //
-// This file gives the set-up and, per pair of points, the stored pieces; each
-// program combines them with its own kernel constants and its own term order:
+// This file gives the set-up, per pair of points the stored pieces, and their
+// combination for each node; each program applies its own kernel factor and
+// decides what it stores of that combination:
 //
 //     const SingularSplit split = singular_split(x1, y1, x2, y2, x3, y3, source_local_node);
 //     for (int i = 0; i < 10; ++i) {
@@ -21,8 +22,8 @@
 //       ... terms(k) is the point's share of the integral of ln(1/r) N_k J dxi
 //     }
 //
-// Every piece below is stored as a 32-bit real; the sums inside one formula are
-// formed in extended precision.
+// The set-up and the pieces of a point are stored as 32-bit reals; the sums inside
+// one formula are formed in extended precision.
 #include <cstdint>
 
 #include "common/arithmetic.hpp"
