@@ -2,7 +2,7 @@
 
 #include "common/arithmetic.hpp"
 #include "common/column_matrix.hpp"
-#include "potential/linear/boundary_column_steps.hpp"
+#include "common/element_node_columns.hpp"
 #include "potential/linear/element_integration.hpp"
 #include "potential/linear/run_parameters.hpp"
 
@@ -12,23 +12,6 @@ using bem_common::ColumnMatrix;
 using bem_common::extended;
 
 namespace {
-
-void column_exchange(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
-                     std::int32_t N) {
-  for (std::int32_t l = 1; l <= N; ++l) {
-    const float t = h(l, n);
-    h(l, n) = -g(l, c);
-    g(l, c) = -t;
-  }
-}
-
-void column_merge(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
-                  std::int32_t N) {
-  for (std::int32_t l = 1; l <= N; ++l) {
-    h(l, n) = (extended)h(l, n) - g(l, c);
-    g(l, c) = 0.0f;
-  }
-}
 
 // Row i of both matrices; h(i, i) collects minus every H coefficient of the row
 // (the rigid-body rule), since the H kernel of the two elements at node i is zero.
@@ -91,10 +74,7 @@ void assemble_system(float* extreme_x, float* extreme_y, float* g_matrix, float*
 
   for (std::int32_t i = 1; i <= N; ++i) build_row(i, N, extreme_x, extreme_y, h, g);
 
-  for_each_column_step(N, boundary_code, [&](const ColumnStep& step) {
-    if (step.kind == ColumnStep::Kind::exchange) column_exchange(h, g, step.node, step.slot, N);
-    else column_merge(h, g, step.node, step.slot, N);
-  });
+  bem_common::move_prescribed_columns(element_node_slots(N), boundary_code, h, g, N);
 
   // right_hand_side: the known values times their g_matrix columns.
   for (std::int32_t i = 1; i <= N; ++i) {

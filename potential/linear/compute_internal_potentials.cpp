@@ -1,9 +1,6 @@
 #include "potential/linear/compute_internal_potentials.hpp"
 
-#include <utility>
-
 #include "common/arithmetic.hpp"
-#include "potential/linear/boundary_column_steps.hpp"
 #include "potential/linear/element_integration.hpp"
 #include "potential/linear/run_parameters.hpp"
 
@@ -11,28 +8,13 @@ namespace potential_linear {
 
 using bem_common::extended;
 
-namespace {
-
-// Undoes the column steps of the assembly in the same order, so that a copy
-// for a merged slot takes the derivative its first slot has just received.
-void reorder_boundary_values(float* potential, float* potential_derivative,
-                             const std::int32_t* boundary_code, std::int32_t N) {
-  for_each_column_step(N, boundary_code, [&](const ColumnStep& step) {
-    if (step.kind == ColumnStep::Kind::exchange)
-      std::swap(potential[step.node], potential_derivative[step.slot]);
-    else
-      potential_derivative[step.slot] = potential_derivative[step.first_slot];
-  });
-}
-
-}  // namespace
-
 void compute_internal_potentials(float* potential, float* potential_derivative,
                                  std::int32_t* boundary_code, float* internal_x, float* internal_y,
                                  float* extreme_x, float* extreme_y, float* internal_potential) {
   const std::int32_t N = run_parameters.node_count;
   const std::int32_t L = run_parameters.internal_point_count;
-  reorder_boundary_values(potential, potential_derivative, boundary_code, N);
+  bem_common::reorder_boundary_values(element_node_slots(N), boundary_code, potential,
+                                      potential_derivative);
   if (L == 0) return;
 
   const float* q = potential_derivative;

@@ -3,6 +3,8 @@
 // Every array is indexed from 1 as the nodes are numbered (slot 0 unused).
 #include <cstdint>
 
+#include "common/element_node_columns.hpp"
+
 namespace potential_linear {
 
 struct RunParameters {
@@ -18,6 +20,11 @@ constexpr std::int32_t max_elements = 80;
 constexpr std::int32_t max_internal_points = 20;
 // Each node carries two element_node slots: one per element that meets there.
 constexpr std::int32_t max_element_nodes = 2 * max_elements;
+
+// Element j owns the slots 2j-1 (node j) and 2j (node j+1, or node 1).
+inline bem_common::ElementNodeSlots element_node_slots(std::int32_t node_count) {
+  return {2, node_count};
+}
 
 // The 32-bit real one unit in the last place below the float nearest to 2 pi
 // (bits 40C90FDA): the matrices carry the boundary equation multiplied by it.

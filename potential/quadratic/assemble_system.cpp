@@ -2,8 +2,8 @@
 
 #include "common/arithmetic.hpp"
 #include "common/column_matrix.hpp"
+#include "common/element_node_columns.hpp"
 #include "common/quadratic_source_node.hpp"
-#include "potential/quadratic/boundary_column_steps.hpp"
 #include "potential/quadratic/integrate_element.hpp"
 #include "potential/quadratic/run_parameters.hpp"
 
@@ -49,23 +49,6 @@ void set_diagonal(const ColumnMatrix& h, std::int32_t N) {
   }
 }
 
-void column_exchange(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
-                     std::int32_t N) {
-  for (std::int32_t l = 1; l <= N; ++l) {
-    const float t = h(l, n);
-    h(l, n) = -g(l, c);
-    g(l, c) = -t;
-  }
-}
-
-void column_merge(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
-                  std::int32_t N) {
-  for (std::int32_t l = 1; l <= N; ++l) {
-    h(l, n) = (extended)h(l, n) - g(l, c);
-    g(l, c) = 0.0f;
-  }
-}
-
 }  // namespace
 
 void assemble_system(float* node_x, float* node_y, float* g_matrix, float* h_matrix,
@@ -87,10 +70,7 @@ void assemble_system(float* node_x, float* node_y, float* g_matrix, float* h_mat
   build_rows(node_x, node_y, g, h, N);
   set_diagonal(h, N);
 
-  for_each_column_step(N, boundary_code, [&](const ColumnStep& step) {
-    if (step.kind == ColumnStep::Kind::exchange) column_exchange(h, g, step.node, step.slot, N);
-    else column_merge(h, g, step.node, step.slot, N);
-  });
+  bem_common::move_prescribed_columns(element_node_slots(N), boundary_code, h, g, N);
 
   for (std::int32_t i = 1; i <= N; ++i) {
     potential[i] = 0.0f;

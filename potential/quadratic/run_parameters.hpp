@@ -4,6 +4,8 @@
 // (slot 0 unused).
 #include <cstdint>
 
+#include "common/element_node_columns.hpp"
+
 namespace potential_quadratic {
 
 struct RunParameters {
@@ -20,6 +22,11 @@ constexpr std::int32_t max_elements = 50;
 constexpr std::int32_t max_nodes = 2 * max_elements;
 // Each element carries a condition at each of its three nodes.
 constexpr std::int32_t max_element_nodes = 3 * max_elements;
+
+// Element e owns the slots 3e-2, 3e-1, 3e of its first, middle and third node.
+inline bem_common::ElementNodeSlots element_node_slots(std::int32_t node_count) {
+  return {3, node_count / 2};
+}
 constexpr std::int32_t max_internal_points = 20;
 
 // The float nearest to 2 pi (bits 40C90FDB): the matrices carry the boundary
