@@ -5,6 +5,7 @@
 
 #include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_title.hpp"
 #include "common/record_writer.hpp"
 #include "elastic/constant/run_parameters.hpp"
 
@@ -34,7 +35,6 @@ void refuse_counts_beyond_limits(const RunParameters& p) {
 void read_problem(float* internal_x, float* internal_y, float* extreme_x, float* extreme_y,
                   std::int32_t* boundary_code, float* displacement) {
   static const bem_common::FormatSpec echo_opening = layout("(/, \" \", 79(\"*\"))");
-  static const bem_common::FormatSpec title_line = layout("(A)");
   static const bem_common::FormatSpec data_block = layout(
       "(/, /, \" DATA\", /, /, 2X, \"NUMBER OF BOUNDARY ELEMENTS =\", I3, /, "
       "2X, \"NUMBER OF INTERNAL POINTS =\", I3, /, 2X, \"SHEAR MODULUS =\", E14.7, /, "
@@ -56,9 +56,7 @@ void read_problem(float* internal_x, float* internal_y, float* extreme_x, float*
   const int in = p.input_unit;
   const int out = p.output_unit;
 
-  write_formatted(out, echo_opening);
-  const std::string title = bem_common::read_text(in, 80);
-  write_formatted(out, title_line, {title});
+  bem_common::read_and_echo_title(in, out, echo_opening);
 
   bem_common::read_list(in, p.node_count, p.internal_point_count, p.boundary_count,
                         p.boundary_last_node[1], p.boundary_last_node[2], p.boundary_last_node[3],

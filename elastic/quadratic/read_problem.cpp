@@ -5,6 +5,7 @@
 
 #include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_title.hpp"
 #include "common/record_writer.hpp"
 #include "elastic/quadratic/array_limits.hpp"
 #include "elastic/quadratic/run_parameters.hpp"
@@ -15,7 +16,6 @@ namespace {
 
 using bem_common::layout;
 
-const bem_common::FormatSpec title_line = layout("(A)");
 const bem_common::FormatSpec data_block = layout(
     "(/, /, 2X, \"DATA\", /, 2X, \"NUMBER OF BOUNDARY ELEMENTS=\", I3, /, 2X, "
     "\"NUMBER OF INTERNAL POINTS=\", I3, /, 2X, \"SHEAR MODULUS=\", E14.7, /, 2X, "
@@ -39,9 +39,7 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
   const int input_unit = run_parameters.input_unit;
   const int output_unit = run_parameters.output_unit;
 
-  bem_common::write_formatted(output_unit, bem_common::rule_line);
-  const std::string title = bem_common::read_text(input_unit, 80);
-  bem_common::write_formatted(output_unit, title_line, {title});
+  bem_common::read_and_echo_title(input_unit, output_unit);
 
   std::int32_t element_count = 0;
   bem_common::read_list(input_unit, element_count, run_parameters.internal_point_count,

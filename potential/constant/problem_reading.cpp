@@ -9,7 +9,6 @@ namespace potential_constant {
 using bem_common::layout;
 using bem_common::write_formatted;
 
-const bem_common::FormatSpec title_line = layout("(A)");
 const bem_common::FormatSpec data_block = layout(
     "(/, /, \" DATA\", /, /, 2X, \"NUMBER OF BOUNDARY ELEMENTS =\", I3, /, 2X, "
     "\"NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =\", I3)");
@@ -21,11 +20,6 @@ const bem_common::FormatSpec conditions_heading = layout(
     "(/, /, 2X, \"BOUNDARY CONDITIONS\", /, /, 2X, \"NODE\", 6X, \"CODE\", 7X, "
     "\"PRESCRIBED VALUE\")");
 const bem_common::FormatSpec conditions_line = layout("(2X, I3, 9X, I1, 8X, E14.5)");
-
-void read_and_echo_title(int input_unit, int output_unit) {
-  write_formatted(output_unit, bem_common::rule_line);
-  write_formatted(output_unit, title_line, {bem_common::read_text(input_unit, 80)});
-}
 
 void check_counts(std::int32_t node_count, std::int32_t internal_point_count) {
   bem_common::check_range("element count", node_count, 1, max_elements);

@@ -7,15 +7,11 @@
 
 namespace potential_constant {
 
-extern const bem_common::FormatSpec title_line;
 extern const bem_common::FormatSpec data_block;
 extern const bem_common::FormatSpec coordinates_heading;
 extern const bem_common::FormatSpec coordinates_line;
 extern const bem_common::FormatSpec conditions_heading;
 extern const bem_common::FormatSpec conditions_line;
-
-// The rule line that opens the report, then the title read and echoed at once.
-void read_and_echo_title(int input_unit, int output_unit);
 
 // Refuses counts that the arrays cannot hold.  A negative internal point count is
 // kept: it reads and computes no internal point.

@@ -4,6 +4,7 @@
 
 #include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_title.hpp"
 #include "common/record_writer.hpp"
 #include "potential/linear/run_parameters.hpp"
 
@@ -14,7 +15,6 @@ using bem_common::write_formatted;
 
 namespace {
 
-const bem_common::FormatSpec title_line = layout("(A)");
 const bem_common::FormatSpec data_block = layout(
     "(/, /, \" DATA\", /, /, 2X, \"NUMBER OF BOUNDARY ELEMENTS =\", I3, /, 2X, "
     "\"NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =\", I3)");
@@ -35,9 +35,7 @@ void read_problem(float* internal_x, float* internal_y, float* extreme_x, float*
   const int in = run_parameters.input_unit;
   const int out = run_parameters.output_unit;
 
-  write_formatted(out, bem_common::rule_line);
-  const std::string title = bem_common::read_text(in, 80);
-  write_formatted(out, title_line, {title});
+  bem_common::read_and_echo_title(in, out);
 
   bem_common::read_list(in, run_parameters.node_count, run_parameters.internal_point_count);
   const std::int32_t N = run_parameters.node_count;

@@ -4,6 +4,7 @@
 
 #include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_title.hpp"
 #include "common/record_writer.hpp"
 #include "potential/quadratic/run_parameters.hpp"
 
@@ -14,7 +15,6 @@ using bem_common::write_formatted;
 
 namespace {
 
-const bem_common::FormatSpec title_line = layout("(A)");
 const bem_common::FormatSpec data_block = layout(R"layout((/, /, 2X, "DATA", /, 2X, "NUMBER OF BOUNDARY ELEMENTS=", I3, /, 2X, "NUMBER OF INTERNAL POINTS=", I3))layout");
 const bem_common::FormatSpec coordinates_heading = layout(R"layout((/, /, 2X, "BOUNDARY NODES COORDINATES", /, /, /, 4X, "NODE", 10X, "X", 18X, "Y", /))layout");
 const bem_common::FormatSpec coordinates_line = layout("(5X, I3, 2(5X, E14.7))");
@@ -28,9 +28,7 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
   const int in = run_parameters.input_unit;
   const int out = run_parameters.output_unit;
 
-  write_formatted(out, bem_common::rule_line);
-  const std::string title = bem_common::read_text(in, 80);
-  write_formatted(out, title_line, {title});
+  bem_common::read_and_echo_title(in, out);
 
   std::int32_t element_count = 0;
   bem_common::read_list(in, element_count, run_parameters.internal_point_count);

@@ -6,6 +6,7 @@
 #include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
 #include "potential/constant/multi/run_parameters.hpp"
+#include "common/problem_title.hpp"
 #include "potential/constant/problem_reading.hpp"
 
 namespace potential_constant_multi {
@@ -32,7 +33,7 @@ void check_boundary_last_nodes(const RunParameters& p) {
 void read_problem(float* internal_x, float* internal_y, float* extreme_x, float* extreme_y,
                   std::int32_t* boundary_code, float* potential) {
   RunParameters& p = run_parameters;
-  potential_constant::read_and_echo_title(p.input_unit, p.output_unit);
+  bem_common::read_and_echo_title(p.input_unit, p.output_unit);
   {
     bem_common::ListRead counts_list(p.input_unit);
     counts_list >> p.node_count >> p.internal_point_count;
