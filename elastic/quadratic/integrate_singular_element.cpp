@@ -9,41 +9,12 @@
 namespace elastic_quadratic {
 
 using bem_common::extended;
-using bem_common::SourcePosition;
 
 namespace {
 
 // 8 pi of this integration: 25.13274, one unit in the last place below the float
 // nearest to 8 pi (and not twice four_pi).
 float eight_pi() { return bem_common::float_from_bits(0x41C90FDAu); }
-
-// The ln(1/eta) part and the remainder of (3 - 4 nu) ln(1/r) against the three
-// shape functions, before the factor Q1.
-struct SingularBrackets {
-  extended node[3];
-};
-
-SingularBrackets singular_brackets(SourcePosition position, const bem_common::SingularPoint& p,
-                                   const bem_common::ShapeValues& shape, float w, float om) {
-  SingularBrackets b;
-  const auto regular = [&](int k) { return (extended)w * shape(k) * p.j_xi * p.log_remainder; };
-  const bem_common::ShapeValues& l = p.extreme_shape;
-  const bem_common::ShapeValues& m = p.middle_shape;
-  switch (position) {
-    case SourcePosition::first_node:
-      for (int k = 1; k <= 3; ++k) b.node[k - 1] = regular(k) + (extended)om * l(k) * p.j_eta;
-      break;
-    case SourcePosition::third_node:
-      for (int k = 1; k <= 3; ++k) b.node[k - 1] = regular(k) + (extended)om * l(4 - k) * p.j_eta;
-      break;
-    case SourcePosition::middle_node:
-      b.node[2] = ((extended)m(1) * p.j_minus + (extended)m(3) * p.j_plus) * om + regular(3);
-      b.node[1] = ((extended)p.j_minus + p.j_plus) * om * m(2) + regular(2);
-      b.node[0] = ((extended)m(3) * p.j_minus + (extended)m(1) * p.j_plus) * om + regular(1);
-      break;
-  }
-  return b;
-}
 
 }  // namespace
 
@@ -78,9 +49,10 @@ void integrate_singular_element(float x1, float y1, float x2, float y2, float x3
 
     const bem_common::ShapeValues shape = bem_common::shape_function(xi);
     const bem_common::SingularPoint at = bem_common::singular_point(split, xi, eta);
-    const SingularBrackets brackets = singular_brackets(split.position, at, shape, w, om);
+    // the ln(1/eta) part and the remainder of ln(1/r) against each shape function
+    const bem_common::SingularTerms log_terms = bem_common::singular_terms(split, at, shape, w, om);
     float sing[3];
-    for (int k = 0; k < 3; ++k) sing[k] = q1 * brackets.node[k];
+    for (int k = 0; k < 3; ++k) sing[k] = q1 * log_terms.value[k];
 
     const extended w_q2 = (extended)w * q2;
     for (std::int32_t k = 3; k >= 1; --k) {

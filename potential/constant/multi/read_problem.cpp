@@ -5,8 +5,8 @@
 
 #include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
-#include "potential/constant/multi/run_parameters.hpp"
 #include "common/problem_title.hpp"
+#include "potential/constant/multi/run_parameters.hpp"
 #include "potential/constant/problem_reading.hpp"
 
 namespace potential_constant_multi {
