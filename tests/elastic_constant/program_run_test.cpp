@@ -20,11 +20,7 @@ const std::string console_of_a_complete_run =
     "Stop - Program terminated.\r\n";
 
 bem_test::ProgramRun run_problem(const std::string& problem) {
-  bem_test::RunRequest request;
-  request.program = BEM_PROGRAM;
-  request.standard_input = "p.dat\nr.txt\n";
-  request.files["p.dat"] = problem;
-  return bem_test::run_program(request);
+  return bem_test::run_problem(BEM_PROGRAM, problem);
 }
 
 // A run of a problem file that must go through: the console shows the two prompts

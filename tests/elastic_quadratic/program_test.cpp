@@ -26,7 +26,7 @@ std::string example(const std::string& name) {
 }
 
 bem_test::ProgramRun run(const std::string& problem) {
-  return bem_test::run_program({BEM_PROGRAM, "p.dat\nr.txt\n", {{"p.dat", problem}}, {}});
+  return bem_test::run_problem(BEM_PROGRAM, problem);
 }
 
 // The problem text with one line replaced (lines counted from 1).

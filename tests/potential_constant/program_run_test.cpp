@@ -23,7 +23,7 @@ const std::string console_of_a_run =
     "Stop - Program terminated.\r\n";
 
 bem_test::ProgramRun run(const std::string& program, const std::string& problem) {
-  return bem_test::run_program({program, "p.dat\nr.txt\n", {{"p.dat", problem}}, {}});
+  return bem_test::run_problem(program, problem);
 }
 
 // A run that ends normally: the two prompts and the stop line, nothing on

@@ -95,11 +95,7 @@ LinearResults parse_results(const std::string& report) {
 }
 
 bem_test::ProgramRun run_linear(const std::string& problem_file_text) {
-  bem_test::RunRequest request;
-  request.program = BEM_PROGRAM;
-  request.standard_input = "p.dat\nr.txt\n";
-  request.files["p.dat"] = problem_file_text;
-  return bem_test::run_program(request);
+  return bem_test::run_problem(BEM_PROGRAM, problem_file_text);
 }
 
 }  // namespace linear_test

@@ -18,11 +18,7 @@ using quadratic_problem::Point;
 using quadratic_report::Row;
 
 bem_test::ProgramRun run(const std::string& program, const std::string& problem) {
-  bem_test::RunRequest request;
-  request.program = program;
-  request.standard_input = "p.dat\nr.txt\n";
-  request.files["p.dat"] = problem;
-  return bem_test::run_program(request);
+  return bem_test::run_problem(program, problem);
 }
 
 // The report of a run that must end normally.

@@ -17,11 +17,7 @@ std::string fixture(const std::string& name) {
 }
 
 bem_test::ProgramRun run(const std::string& problem) {
-  bem_test::RunRequest request;
-  request.program = BEM_PROGRAM;
-  request.standard_input = "p.dat\nr.txt\n";
-  request.files["p.dat"] = problem;
-  return bem_test::run_program(request);
+  return bem_test::run_problem(BEM_PROGRAM, problem);
 }
 
 std::vector<std::string> text_lines(const std::string& text) {

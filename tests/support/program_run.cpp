@@ -90,4 +90,12 @@ ProgramRun run_program(const RunRequest& request) {
   return run;
 }
 
+ProgramRun run_problem(const std::string& program, const std::string& problem) {
+  RunRequest request;
+  request.program = program;
+  request.standard_input = "p.dat\nr.txt\n";
+  request.files["p.dat"] = problem;
+  return run_program(request);
+}
+
 }  // namespace bem_test

@@ -27,6 +27,9 @@ struct RunRequest {
 
 ProgramRun run_program(const RunRequest& request);
 
+// The usual run: the problem text as p.dat, the answers p.dat and r.txt.
+ProgramRun run_problem(const std::string& program, const std::string& problem);
+
 // Reads a whole file (binary); "" when it cannot be read.
 std::string read_file(const std::string& path);
 
