@@ -494,6 +494,16 @@ INSTANTIATE_TEST_SUITE_P(
                        }}),
     [](const testing::TestParamInfo<DiscConditions>& info) { return info.param.name; });
 
+// The example's title line fits the 80 characters of the echo and stands there
+// whole, padded with blanks.
+void expect_title_echoed_whole(const std::string& problem, const std::string& report) {
+  const std::string title = problem.substr(0, problem.find('\n'));
+  ASSERT_LE(title.size(), 80u);
+  const std::vector<std::string> lines = bem_test::report_lines(report);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], title + blanks(80 - static_cast<int>(title.size())));
+}
+
 const PressurisedHole unit_hole{1.0, 1.0, 1.0};
 
 std::function<std::array<double, 3>(Point)> hole_stress = [](Point p) {
@@ -502,8 +512,10 @@ std::function<std::array<double, 3>(Point)> hole_stress = [](Point p) {
 
 // The region outside a clockwise circle: the exterior correction of the diagonal.
 TEST(PressurisedHoleExample, InternalPointsMatchTheExactSolution) {
-  const bem_test::ProgramRun r = run(example("elastic-quadratic-hole.dat"));
+  const std::string problem = example("elastic-quadratic-hole.dat");
+  const bem_test::ProgramRun r = run(problem);
   expect_complete_run(r);
+  expect_title_echoed_whole(problem, r.file("r.txt"));
   const ReportTables t = report_tables(r.file("r.txt"));
   ASSERT_EQ(t.internal_stresses.size(), 4u);
   const InternalErrors e =
@@ -519,8 +531,10 @@ TEST(PressurisedHoleExample, InternalPointsMatchTheExactSolution) {
 // sigma x = .079, tau xy = .004, sigma y = .051.
 TEST(DiscExample, InternalPointsMatchTheLinearField) {
   const LinearField field{0.02, 0.01, -0.004, -0.01, 0.006, 0.003, 2.0, 0.3};
-  const bem_test::ProgramRun r = run(example("elastic-quadratic-disc.dat"));
+  const std::string problem = example("elastic-quadratic-disc.dat");
+  const bem_test::ProgramRun r = run(problem);
   expect_complete_run(r);
+  expect_title_echoed_whole(problem, r.file("r.txt"));
   const ReportTables t = report_tables(r.file("r.txt"));
   ASSERT_EQ(t.internal_stresses.size(), 4u);
   const InternalErrors e = internal_errors(
