@@ -205,6 +205,30 @@ TEST(InternalPoints, OnePointAndANegativeCount) {
   EXPECT_EQ(report_mismatch(negative.file("r.txt"), small_square_report(" -2", internal_heading)), "");
 }
 
+// Only a code greater than 0 means a prescribed derivative: 2 acts as 1 and -1 as
+// 0.  The echo shows 2, and -1 (too wide for its 1-column field) as "*".
+TEST(BoundaryCodes, CodesOtherThanZeroAndOneAreTestedForBeingPositive) {
+  std::string problem = small_square("4 0", "");
+  problem.replace(problem.find("\n1 0\n0 2\n"), 9, "\n2 0\n0 2\n");
+  problem.replace(problem.rfind("\n0 0\n"), 5, "\n-1 0\n");
+  std::vector<std::string> expected = small_square_report("  0", {});
+  for (std::string& line : expected) {
+    if (line == "    1         1            .00000E+00") line = "    1         2            .00000E+00";
+    if (line == "    4         0            .00000E+00") line = "    4         *            .00000E+00";
+  }
+  const auto result = run(single_program, problem);
+  EXPECT_EQ(result.exit_status, 0);
+  EXPECT_EQ(result.standard_error, "");
+  EXPECT_EQ(report_mismatch(result.file("r.txt"), expected), "");
+  // the solved values are those of codes 1 and 0, to the last digit
+  const auto usual = bem_test::report_lines(run(single_program, small_square("4 0", "")).file("r.txt"));
+  const auto other = bem_test::report_lines(result.file("r.txt"));
+  ASSERT_EQ(other.size(), usual.size());
+  const std::size_t results_start = other.size() - 13;  // rule, heading (7), 4 nodes, rule
+  EXPECT_EQ(std::vector<std::string>(other.begin() + results_start, other.end()),
+            std::vector<std::string>(usual.begin() + results_start, usual.end()));
+}
+
 // The same data spread over the records in other ways gives the same report.
 TEST(ReadingLayout, ListsOverSeveralRecordsAndSkippedRestsOfRecords) {
   const std::string compact = bem_test::read_file(examples + "/potential-constant-square.dat");
