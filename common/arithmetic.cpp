@@ -41,6 +41,8 @@ void install_floating_point_traps() {
   feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
 }
 
+void raise_pending_floating_point_exception() { asm volatile("fwait" ::: "memory"); }
+
 extended checked_sqrt(extended x) {
   if (x < 0.0L) math_error(1, "sqrt");
   return sqrtl(x);

@@ -15,6 +15,12 @@ static_assert(std::numeric_limits<extended>::digits == 64,
 // routes SIGFPE to floating_point_error.  Called once at the start of a run.
 void install_floating_point_traps();
 
+// The x87 unit reports a trapped exception only at its next floating-point
+// instruction; an overflow on storing the last value computed would otherwise
+// pass unnoticed when only integer code follows.  Called before every write of
+// a record and before the stop line, so such a run ends through the trap.
+void raise_pending_floating_point_exception();
+
 // The mathematical functions go through these wrappers: an argument outside the
 // function's domain ends the run through math_error before the arithmetic could trap.
 extended checked_sqrt(extended x);           // x < 0: M6201 sqrt DOMAIN

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/arithmetic.hpp"
 #include "common/failure_exits.hpp"
 #include "common/record_writer.hpp"
 #include "common/units.hpp"
@@ -171,10 +172,12 @@ class LayoutWalk {
 }  // namespace
 
 void write_formatted(int unit, const FormatSpec& spec, const std::vector<FieldValue>& values) {
+  raise_pending_floating_point_exception();
   LayoutWalk(unit, spec).write(values.data(), values.size());
 }
 
 void write_formatted(int unit, const FormatSpec& spec, std::initializer_list<FieldValue> values) {
+  raise_pending_floating_point_exception();
   LayoutWalk(unit, spec).write(values.begin(), values.size());
 }
 

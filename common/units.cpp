@@ -94,20 +94,31 @@ void flush_unit(Unit& unit, bool report_failure) {
 }
 
 // The name for a blank answer: the next command-line argument, or asked for.
+// A blank argument is not followed by the next one: the name is then asked for.
 std::string blank_file_name_prompt(int unit) {
+  std::string name;
   if (next_argument < argument_count) {
     std::string argument(argument_values[next_argument]);
     ++next_argument;
-    return trimmed(argument.substr(0, 80));
+    name = trimmed(argument.substr(0, 80));
+  } else {
+    end_console_line();
   }
-  end_console_line();
-  std::string name;
   while (name.empty()) {
     write_bytes(console_unit, "File name missing or blank - please enter file name\r\nUNIT " +
                                   std::to_string(unit) + "? ");
     name = trimmed(read_text(console_unit, 79));
   }
   return name;
+}
+
+// An existing file that may not be written: no write permission for anyone, or
+// none for this process.
+bool write_protected(const std::string& name) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return false;
+  if (S_ISDIR(status.st_mode)) return false;
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.c_str(), W_OK) != 0;
 }
 
 int open_descriptor(const std::string& name, OpenMode mode, int& error) {
@@ -201,7 +212,10 @@ void open_file(int unit_number, const std::string& answer, OpenMode mode) {
   if (descriptor < 0) {
     int number = 6416;
     const char* text = "the file does not exist";
-    if (error == EEXIST) {
+    if (error == EEXIST && write_protected(name)) {
+      number = 6414;
+      text = "a write-protected file of that name exists";
+    } else if (error == EEXIST) {
       number = 6415;
       text = "the file already exists";
     } else if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR) {
@@ -336,6 +350,7 @@ void reset_units() {
   state.output_sink = nullptr;
   state.pretend_terminal = -1;
   next_argument = 1;
+  console_line_ended_by_read();  // no console line open, as at the start of a run
 }
 
 }  // namespace bem_common

@@ -50,7 +50,8 @@ void capture_console_output(std::string* sink);
 // Overrides what standard_input_is_terminal / console_is_terminal report;
 // -1 restores the real answer, 0 false, 1 true.
 void pretend_console_terminal(int answer);
-// Disconnects every unit without writing anything (between tests).
+// Disconnects every unit without writing anything and leaves no console line
+// open, as at the start of a run (between tests).
 void reset_units();
 
 }  // namespace bem_common

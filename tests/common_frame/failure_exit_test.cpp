@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"OverflowOnStore", 3, 132,
                     "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n"},
         FailureCase{"InvalidOperation", 4, 129,
-                    "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n"}),
+                    "\r\nrun-time error M6101: MATH\r\n- floating-point error: invalid\r\n"},
+        FailureCase{"OverflowOnTheLastStoreBeforeALine", 6, 132,
+                    "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 TEST(SingularSystem, IsReportedOnTheConsoleAndTheRunGoesOn) {

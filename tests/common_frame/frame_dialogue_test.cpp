@@ -95,6 +95,19 @@ TEST(FrameDialogue, BlankReportNameIsAskedForOnUnitSix) {
                 "File name missing or blank - please enter file name\r\nUNIT 6? " + stop_line);
 }
 
+TEST(FrameDialogue, BlankArgumentIsNotPassedOverTheNameIsAskedFor) {
+  RunRequest request = probe("\n\nr.txt\n");
+  request.arguments = {"p.dat", "   ", "x.txt"};
+  const auto run = run_program(request);
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  // An argument was there, so the open prompt line is not ended before the request.
+  EXPECT_EQ(run.standard_output,
+            input_prompt + "\r\n" + output_prompt +
+                "File name missing or blank - please enter file name\r\nUNIT 6? \r\n" + stop_line);
+  EXPECT_EQ(run.file("r.txt"), complete_report);
+  EXPECT_FALSE(run.exists("x.txt"));
+}
+
 TEST(FrameDialogue, EndOfInputWhileAskingForANameEndsTheRun) {
   const auto run = run_program(probe("\n"));
   EXPECT_EQ(run.exit_status, 1);
@@ -125,6 +138,25 @@ TEST(FrameOpen, ExistingReportIsLeftUntouched) {
   EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6415: OPEN(r.txt)\r\n- ", 0), 0u)
       << run.standard_error;
   EXPECT_EQ(run.file("r.txt"), "an older report\n");
+}
+
+TEST(FrameOpen, WriteProtectedReportOfThatNameIsAccessRefused) {
+  RunRequest request = probe("p.dat\nr.txt\n");
+  request.files["r.txt"] = "an older report\n";
+  request.write_protected = {"r.txt"};
+  const auto run = run_program(request);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6414: OPEN(r.txt)\r\n- ", 0), 0u)
+      << run.standard_error;
+  EXPECT_EQ(run.file("r.txt"), "an older report\n");
+}
+
+TEST(FrameOpen, WriteProtectedProblemFileIsAccepted) {
+  RunRequest request = probe("p.dat\nr.txt\n");
+  request.write_protected = {"p.dat"};
+  const auto run = run_program(request);
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  EXPECT_EQ(run.file("r.txt"), complete_report);
 }
 
 TEST(FrameOpen, SameNameForBothFilesIsRefusedWhateverTheCase) {

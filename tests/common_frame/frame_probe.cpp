@@ -3,6 +3,7 @@
 // exits and the stop line can be watched in a real process.
 //   0: a normal run        1: logarithm of zero      2: division by zero
 //   3: overflow on store   4: invalid operation      5: a singular 1 x 1 system
+//   6: overflow on storing the last value computed, with no arithmetic after it
 #include <cstdint>
 
 #include "common/arithmetic.hpp"
@@ -25,6 +26,7 @@ float right_hand_side[1];
 float determinant;
 volatile float zero = 0.0f;
 volatile float huge = 3.0e38f;
+volatile bem_common::extended beyond_float = 1.0e39L;
 
 void read_problem() {
   bem_common::write_formatted(run_parameters.output_unit, bem_common::rule_line);
@@ -49,6 +51,7 @@ void assemble_system() {
 }
 
 void write_results() {
+  if (run_parameters.mode == 6) right_hand_side[0] = beyond_float;
   bem_common::write_formatted(run_parameters.output_unit, bem_common::layout("(2X, E14.5)"),
                               {right_hand_side[0]});
   bem_common::write_formatted(run_parameters.output_unit, bem_common::rule_line);

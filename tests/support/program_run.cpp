@@ -55,6 +55,7 @@ ProgramRun run_program(const RunRequest& request) {
   if (!::mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
   run.directory = pattern;
   for (const auto& [name, content] : request.files) write_file(run.directory + "/" + name, content);
+  for (const auto& name : request.write_protected) ::chmod((run.directory + "/" + name).c_str(), 0444);
   const std::string input_path = run.directory + "/.stdin";
   const std::string output_path = run.directory + "/.stdout";
   const std::string error_path = run.directory + "/.stderr";

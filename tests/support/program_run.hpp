@@ -23,6 +23,7 @@ struct RunRequest {
   std::string standard_input;                   // the answers, "p.dat\nr.txt\n"
   std::map<std::string, std::string> files;     // files laid in the directory first
   std::vector<std::string> arguments;           // command-line arguments
+  std::vector<std::string> write_protected;     // files of `files` laid without write permission
 };
 
 ProgramRun run_program(const RunRequest& request);
