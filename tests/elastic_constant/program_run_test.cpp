@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,13 +92,39 @@ TEST(ElasticConstantRun, UniformStrainIsReproducedInside) {
   EXPECT_NEAR(r[0].sigma_y, -0.00025, 0.03 * 0.00025);
 }
 
+// The echo headings, as their layouts give them.
+const std::vector<std::string> coordinates_heading = {
+    "",
+    "",
+    "  COORDINATES OF THE EXTREME POINTS OF THE BOUNDARY ELEMENTS",
+    "",
+    "    POINT          X                  Y",
+};
+
+const std::vector<std::string> conditions_heading = {
+    "",
+    "",
+    "  BOUNDARY CONDITIONS",
+    "",
+    "               PRESCRIBED VALUE               PRESCRIBED VALUE",
+    "     NODE         X DIRECTION        CODE        Y DIRECTION        CODE",
+};
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& part : parts) {
+    lines.insert(lines.end(), part.begin(), part.end());
+  }
+  return lines;
+}
+
 // ---- a square plate with a square hole: two boundaries, every line of the echo ----
 // The same uniform strain with G = 80000 (sigma x = 220, tau xy = 32, sigma y = -20):
 // displacements prescribed on the outer boundary, tractions on the hole, and at
 // node 2 the traction in x with the displacement in y.
 std::vector<std::string> expected_echo() {
   const std::string title = "Uniform strain in a square plate with a square hole";
-  return {
+  return joined({{
       "",
       " *******************************************************************************",
       title + std::string(80 - title.size(), ' '),
@@ -111,11 +138,7 @@ std::vector<std::string> expected_echo() {
       "  POISSON RATIO =  .3000000E+00",
       "  NUMBER OF DIFFERENT BOUNDARIES=  2",
       "  LAST NODES OF THESE BOUNDARIES =   12   16",
-      "",
-      "",
-      "  COORDINATES OF THE EXTREME POINTS OF THE BOUNDARY ELEMENTS",
-      "",
-      "    POINT          X                  Y",
+  }, coordinates_heading, {
       "       1       .0000000E+00       .0000000E+00",
       "       2       .1000000E+01       .0000000E+00",
       "       3       .2000000E+01       .0000000E+00",
@@ -132,12 +155,7 @@ std::vector<std::string> expected_echo() {
       "      14       .1000000E+01       .2000000E+01",
       "      15       .2000000E+01       .2000000E+01",
       "      16       .2000000E+01       .1000000E+01",
-      "",
-      "",
-      "  BOUNDARY CONDITIONS",
-      "",
-      "               PRESCRIBED VALUE               PRESCRIBED VALUE",
-      "     NODE         X DIRECTION        CODE        Y DIRECTION        CODE",
+  }, conditions_heading, {
       "       1          .5000000E-03        0          .1000000E-03        0",
       "       2         -.3200000E+02        1          .3000000E-03        0",
       "       3          .2500000E-02        0          .5000000E-03        0",
@@ -154,7 +172,7 @@ std::vector<std::string> expected_echo() {
       "      14         -.3200000E+02        1          .2000000E+02        1",
       "      15         -.2200000E+03        1         -.3200000E+02        1",
       "      16          .3200000E+02        1         -.2000000E+02        1",
-  };
+  }});
 }
 
 const std::vector<std::string> expected_results_heading = {
@@ -241,6 +259,69 @@ TEST(ElasticConstantRun, ReportOfTwoBoundaries) {
     EXPECT_NEAR(p.tau_xy, Field::tau_xy, 0.2 * 220.0);
     EXPECT_NEAR(p.sigma_y, Field::sigma_y, 0.2 * 220.0);
   }
+}
+
+// ---- a singular system: its message stands in the report, and the run goes on ----
+// A square of side 1e-7 with every displacement given: after the scaling by G every
+// entry of column 1 is about J (1.8 ln(1/r) + 1) / (8 pi 0.7) < 2e-7 (J = 5e-8), below
+// the pivot tolerance 1e-6, so the first step finds no pivot.  The given values are
+// all zero, so the right-hand side H u is zero and every reported value is 0.
+TEST(ElasticConstantRun, SingularSystemIsReportedBetweenEchoAndResults) {
+  const std::string problem =
+      "Tiny plate\n"
+      "4 0 -1 0 0 0 0 0 1.0 0.3\n"
+      "0 0  1e-7 0  1e-7 1e-7  0 1e-7\n"
+      "0 0.0 0 0.0\n"
+      "-1 0.0 0 0.0\n"  // a code below 0 counts as a given displacement
+      "0 0.0 10 0.0\n"  // codes beyond one column are echoed as an asterisk
+      "0 0.0 0 0.0\n";
+  const bem_test::ProgramRun run = run_problem(problem);
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  EXPECT_EQ(run.standard_output, console_of_a_complete_run);
+  EXPECT_EQ(run.standard_error, "");
+  const std::string rule =
+      " *******************************************************************************";
+  const std::string zero_value = "  .0000000E+00", zero_result = "   .00000E+00";
+  const std::string gap(8, ' ');
+  const auto condition_line = [&](const char* node, char x_code, char y_code) {
+    return std::string("       ") + node + gap + zero_value + gap + x_code + gap + zero_value +
+           gap + y_code;
+  };
+  std::vector<std::string> expected = joined({{
+      "",
+      rule,
+      "Tiny plate" + std::string(70, ' '),
+      "",
+      "",
+      " DATA",
+      "",
+      "  NUMBER OF BOUNDARY ELEMENTS =  4",
+      "  NUMBER OF INTERNAL POINTS =  0",
+      "  SHEAR MODULUS =  .1000000E+01",
+      "  POISSON RATIO =  .3000000E+00",
+      // a boundary count below 1 writes no boundary lines
+  }, coordinates_heading, {
+      "       1       .0000000E+00       .0000000E+00",
+      "       2       .1000000E-06       .0000000E+00",
+      "       3       .1000000E-06       .1000000E-06",
+      "       4       .0000000E+00       .1000000E-06",
+  }, conditions_heading, {
+      condition_line("1", '0', '0'),
+      condition_line("2", '*', '0'),
+      condition_line("3", '0', '*'),
+      condition_line("4", '0', '0'),
+      " **** SINGULARITY IN ROW    1",
+  }});
+  expected.insert(expected.end(), expected_results_heading.begin(), expected_results_heading.end());
+  const std::string zeros = zero_result + zero_result + zero_result + zero_result;
+  expected.push_back("   .50000E-07" + zero_result + zeros);
+  expected.push_back("   .10000E-06   .50000E-07" + zeros);
+  expected.push_back("   .50000E-07   .10000E-06" + zeros);
+  expected.push_back(zero_result + "   .50000E-07" + zeros);
+  expected.push_back(rule);
+  std::string expected_report;
+  for (const std::string& line : expected) expected_report += line + "\r\n";
+  EXPECT_EQ(run.file("r.txt"), expected_report);
 }
 
 // ---- thick cylinder under internal pressure, outer boundary and hole ----
