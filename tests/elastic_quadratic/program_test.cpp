@@ -412,7 +412,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 3 - 4 nu vanishes: the singular integration's factor is 0 / 0
         Degenerate{"poisson_ratio_three_quarters", 2, "4 3 1.0 0.75", 129, "M6101"},
         // the first element's three nodes coincide: its normal is 0 / 0
-        Degenerate{"coincident_nodes", 3, "0 0  0 0  0 0  2 1", 129, "M6101"}),
+        Degenerate{"coincident_nodes", 3, "0 0  0 0  0 0  2 1", 129, "M6101"},
+        // on the bottom element x = 1 + xi, y = 0: the point sits on the Gauss point
+        // xi = .973906517, so r = 0 and the direction (x - xp) / r is 0 / 0 before
+        // any logarithm of r is taken
+        Degenerate{"internal_point_on_a_gauss_point", 9, "1.973906517 0  0.8 1.2  1.1 0.9", 129,
+                  "M6101"}),
     [](const testing::TestParamInfo<Degenerate>& info) { return info.param.name; });
 
 // ---- Circles.
