@@ -1,5 +1,6 @@
 #include "common/frame.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "common/arithmetic.hpp"
@@ -17,6 +18,9 @@ const PromptSet prompt_set_b = {" NAME OF THE INPUT FILE (MAX. 10 CHART.)",
 
 void start_run(int argc, char** argv) {
   install_floating_point_traps();
+  // A console whose reader has gone is a write failure with its message, not a
+  // silent end of the process.
+  ::signal(SIGPIPE, SIG_IGN);
   set_command_arguments(argc, argv);
 }
 

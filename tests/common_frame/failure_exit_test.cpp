@@ -46,6 +46,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "\r\nrun-time error M6104: MATH\r\n- floating-point error: overflow\r\n"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
+struct ConsoleCase {
+  const char* label;
+  bem_test::RunRequest::Output output;
+  std::string message_start;
+};
+
+void PrintTo(const ConsoleCase& c, std::ostream* out) { *out << c.label; }
+
+class ConsoleWriteFailure : public testing::TestWithParam<ConsoleCase> {};
+
+TEST_P(ConsoleWriteFailure, EndsTheRunThroughTheWriteFailure) {
+  bem_test::RunRequest request;
+  request.program = FRAME_PROBE;
+  request.standard_input = "p.dat\nr.txt\n";
+  request.files = {{"p.dat", "PROBE TITLE\n0\n"}};
+  request.standard_output_to = GetParam().output;
+  const auto run = bem_test::run_program(request);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error.rfind(GetParam().message_start, 0), 0u) << run.standard_error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consoles, ConsoleWriteFailure,
+    testing::Values(
+        ConsoleCase{"FullDevice", bem_test::RunRequest::Output::full_device,
+                    "\r\nrun-time error F6422: WRITE(CON)\r\n- "},
+        ConsoleCase{"ClosedPipe", bem_test::RunRequest::Output::closed_pipe,
+                    "\r\nrun-time error F6421: WRITE(CON)\r\n- "}),
+    [](const testing::TestParamInfo<ConsoleCase>& info) { return std::string(info.param.label); });
+
 TEST(SingularSystem, IsReportedOnTheConsoleAndTheRunGoesOn) {
   bem_test::RunRequest request;
   request.program = FRAME_PROBE;

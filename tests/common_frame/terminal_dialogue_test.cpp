@@ -24,14 +24,14 @@ struct TerminalRun {
 
 // Runs the probe on a pseudo-terminal in raw mode (no echo, no output
 // translation), typing `typed` once the program is started.
-TerminalRun run_on_terminal(const std::string& typed) {
+TerminalRun run_on_terminal(const std::string& typed,
+                            const std::string& content = "PROBE TITLE\n0\n") {
   TerminalRun run;
   char pattern[] = "/tmp/bem-tty-XXXXXX";
   run.directory = ::mkdtemp(pattern);
   {
     const std::string problem = run.directory + "/p.dat";
     const int fd = ::open(problem.c_str(), O_WRONLY | O_CREAT, 0644);
-    const std::string content = "PROBE TITLE\n0\n";
     EXPECT_EQ(::write(fd, content.data(), content.size()), (ssize_t)content.size());
     ::close(fd);
   }
@@ -68,6 +68,29 @@ TEST(TerminalDialogue, EachPromptLineIsEndedBeforeTheAnswerIsRead) {
             "NAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
             "Stop - Program terminated.\r\n");
   EXPECT_NE(bem_test::read_file(run.directory + "/r.txt").find("PROBE TITLE"), std::string::npos);
+}
+
+// A blank answer: the request for a name follows the ended prompt line, and the
+// typed name's Enter ends its line, so the next prompt has nothing in front.
+TEST(TerminalDialogue, BlankAnswerAsksForTheNameOnTheNextLine) {
+  const auto run = run_on_terminal("\np.dat\nr.txt\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.screen,
+            "NAME OF INPUT FILE (MAX. 10 CHART.)\r\n"
+            "File name missing or blank - please enter file name\r\nUNIT 5? "
+            "NAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
+            "Stop - Program terminated.\r\n");
+}
+
+// The singularity message stands on a line of its own, ended before the stop line.
+TEST(TerminalDialogue, SingularityMessageStandsOnItsOwnLine) {
+  const auto run = run_on_terminal("p.dat\nr.txt\n", "PROBE TITLE\n5\n");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.screen,
+            "NAME OF INPUT FILE (MAX. 10 CHART.)\r\n"
+            "NAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
+            "**** SINGULARITY IN ROW    1\r\n"
+            "Stop - Program terminated.\r\n");
 }
 
 TEST(TerminalDialogue, TypedCtrlZAtTheEndOfALineIsTheEndOfInput) {

@@ -19,14 +19,10 @@ using bem_common::write_formatted;
 class ConsoleLines : public testing::Test {
  protected:
   void SetUp() override {
-    bem_common::reset_units();
-    bem_common::console_line_ended_by_read();  // no line open, as at the start of a run
+    bem_common::reset_units();  // no line open, as at the start of a run
     bem_common::capture_console_output(&shown_);
   }
-  void TearDown() override {
-    bem_common::reset_units();
-    bem_common::console_line_ended_by_read();
-  }
+  void TearDown() override { bem_common::reset_units(); }
   void show(const std::string& record) { write_formatted(console_unit, text_line_, {record}); }
   std::string taken() {
     std::string bytes;
@@ -47,6 +43,14 @@ TEST_F(ConsoleLines, FirstRecordShowsAtTheCursorAndStaysOpen) {
   EXPECT_FALSE(console_line_open());
   end_console_line();  // nothing open: nothing written
   EXPECT_EQ(taken(), "");
+}
+
+// Each test starts as a run does, whatever the test before it left open.
+TEST_F(ConsoleLines, ResetBetweenTestsLeavesNoLineOpen) {
+  show(" LEFT OPEN");
+  EXPECT_TRUE(console_line_open());
+  bem_common::reset_units();
+  EXPECT_FALSE(console_line_open());
 }
 
 TEST_F(ConsoleLines, FirstCharacterIsLineControl) {

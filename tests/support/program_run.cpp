@@ -66,7 +66,22 @@ ProgramRun run_program(const RunRequest& request) {
   if (child == 0) {
     if (::chdir(run.directory.c_str()) != 0) ::_exit(120);
     const int in = ::open(input_path.c_str(), O_RDONLY);
-    const int out = ::open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = -1;
+    switch (request.standard_output_to) {
+      case RunRequest::Output::file:
+        out = ::open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        break;
+      case RunRequest::Output::full_device:
+        out = ::open("/dev/full", O_WRONLY);
+        break;
+      case RunRequest::Output::closed_pipe: {
+        int ends[2];
+        if (::pipe(ends) != 0) ::_exit(121);
+        ::close(ends[0]);
+        out = ends[1];
+        break;
+      }
+    }
     const int err = ::open(error_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) ::_exit(121);
     ::dup2(in, 0);

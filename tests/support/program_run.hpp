@@ -24,6 +24,9 @@ struct RunRequest {
   std::map<std::string, std::string> files;     // files laid in the directory first
   std::vector<std::string> arguments;           // command-line arguments
   std::vector<std::string> write_protected;     // files of `files` laid without write permission
+  // Where standard output goes: a file (read back), a full device, or a pipe
+  // whose reading end is already closed.
+  enum class Output { file, full_device, closed_pipe } standard_output_to = Output::file;
 };
 
 ProgramRun run_program(const RunRequest& request);
