@@ -391,36 +391,53 @@ std::string cylinder_problem(const Cylinder& c, int outer, int inner) {
   return text + "\n";
 }
 
+// The largest errors at the three internal points of a cylinder report: of the
+// displacement relative to its magnitude, of the stresses relative to the pressure.
+struct CylinderErrors {
+  double displacement = 0, stress = 0;
+};
+
+CylinderErrors cylinder_errors(const Cylinder& c, const std::string& report) {
+  const std::vector<InternalResult> r = internal_results(bem_test::report_lines(report), 3);
+  EXPECT_EQ(r.size(), 3u);
+  CylinderErrors e;
+  for (const InternalResult& point : r) {
+    double ux, uy, sx, txy, sy;
+    c.displacement(point.x, point.y, ux, uy);
+    c.stress(point.x, point.y, sx, txy, sy);
+    const double u_scale = std::hypot(ux, uy);
+    e.displacement = std::max({e.displacement, std::fabs(point.ux - ux) / u_scale,
+                               std::fabs(point.uy - uy) / u_scale});
+    e.stress = std::max({e.stress, std::fabs(point.sigma_x - sx) / c.p,
+                         std::fabs(point.tau_xy - txy) / c.p, std::fabs(point.sigma_y - sy) / c.p});
+  }
+  return e;
+}
+
 TEST(ElasticConstantRun, ThickCylinderConvergesToTheClosedForm) {
   const Cylinder c;
   const int meshes[3][2] = {{16, 8}, {24, 12}, {32, 16}};
-  double previous_displacement_error = 1e30, previous_stress_error = 1e30;
+  CylinderErrors previous{1e30, 1e30};
   for (const auto& mesh : meshes) {
     const bem_test::ProgramRun run = run_problem(cylinder_problem(c, mesh[0], mesh[1]));
     ASSERT_EQ(run.exit_status, 0) << run.standard_error;
-    const std::vector<InternalResult> r =
-        internal_results(bem_test::report_lines(run.file("r.txt")), 3);
-    ASSERT_EQ(r.size(), 3u);
-    double displacement_error = 0, stress_error = 0;
-    for (const InternalResult& point : r) {
-      double ux, uy, sx, txy, sy;
-      c.displacement(point.x, point.y, ux, uy);
-      c.stress(point.x, point.y, sx, txy, sy);
-      const double u_scale = std::hypot(ux, uy);
-      displacement_error = std::max({displacement_error, std::fabs(point.ux - ux) / u_scale,
-                                     std::fabs(point.uy - uy) / u_scale});
-      stress_error = std::max({stress_error, std::fabs(point.sigma_x - sx) / c.p,
-                               std::fabs(point.tau_xy - txy) / c.p,
-                               std::fabs(point.sigma_y - sy) / c.p});
-    }
-    EXPECT_LT(displacement_error, previous_displacement_error) << mesh[0] << " + " << mesh[1];
-    EXPECT_LT(stress_error, previous_stress_error) << mesh[0] << " + " << mesh[1];
-    previous_displacement_error = displacement_error;
-    previous_stress_error = stress_error;
+    const CylinderErrors e = cylinder_errors(c, run.file("r.txt"));
+    EXPECT_LT(e.displacement, previous.displacement) << mesh[0] << " + " << mesh[1];
+    EXPECT_LT(e.stress, previous.stress) << mesh[0] << " + " << mesh[1];
+    previous = e;
   }
   // the finest mesh: 48 elements
-  EXPECT_LT(previous_displacement_error, 0.04);
-  EXPECT_LT(previous_stress_error, 0.04);
+  EXPECT_LT(previous.displacement, 0.04);
+  EXPECT_LT(previous.stress, 0.04);
+}
+
+TEST(ElasticConstantRun, ThickCylinderExampleIsCloseToTheClosedForm) {
+  // the example file holds the finest mesh above, its values written to 7 digits
+  const bem_test::ProgramRun run =
+      run_complete(BEM_EXAMPLES_DIR "/elastic-constant-thick-cylinder.dat");
+  const CylinderErrors e = cylinder_errors(Cylinder(), run.file("r.txt"));
+  EXPECT_LT(e.displacement, 0.04);
+  EXPECT_LT(e.stress, 0.04);
 }
 
 // ---- counts beyond the arrays, and degenerate data ----
