@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "common/quadratic_element.hpp"
+#include "common/quadrature.hpp"
 #include "potential/quadratic/integrate_element.hpp"
 #include "tests/potential_quadratic/element_reference.hpp"
 
@@ -144,6 +146,17 @@ TEST(RegularElement, ClosedBoundaryEnclosesMinusTwoPi) {
     }
     EXPECT_NEAR(sum, c.expected, 1e-3) << c.x << "," << c.y;
   }
+}
+
+// r = 0 makes the direction 0/0 before the logarithm of 1/r is taken: the
+// invalid operation, not the division by zero.
+TEST(RegularElementDeathTest, SourceOnAGaussPointEndsTheRunWithTheInvalidOperation) {
+  const float x[3] = {2.0f, 1.7320508f, 1.0f};
+  const float y[3] = {0.0f, 1.0f, 1.7320508f};
+  const auto element = bem_common::quadratic_element(x[0], y[0], x[1], y[1], x[2], y[2]);
+  const auto shape = bem_common::shape_function(bem_common::gauss_legendre_10.abscissa[4]);
+  EXPECT_EXIT(regular(element.point_x(shape), element.point_y(shape), x, y),
+              testing::ExitedWithCode(129), "floating-point error: invalid");
 }
 
 TEST(RegularElementDeathTest, CoincidentNodesEndTheRunWithTheInvalidOperation) {

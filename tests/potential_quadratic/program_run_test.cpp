@@ -214,6 +214,43 @@ TEST(ProgramRun, RefusesWhatItCannotHold) {
   }
 }
 
+// A read that fails keeps the echo written before it: the node lines come only
+// after the whole coordinates list, each element's conditions line right after
+// its own list.
+TEST(ProgramRun, ReadFailureKeepsTheEchoWrittenSoFar) {
+  const std::vector<std::string> square = text_lines(fixture("square-potential-first.dat"));
+  auto first_lines = [&](std::size_t count, const std::string& last) {
+    std::string text;
+    for (std::size_t i = 0; i + 1 < count; ++i) text += square[i] + "\n";
+    return text + last + "\n";
+  };
+  struct Case {
+    const char* name;
+    std::string problem;
+    const char* failure;
+    std::vector<std::string> last_lines;  // of the report
+  } cases[] = {
+      {"second decimal point in a coordinate", first_lines(6, "3 1.5   3 2.2.5"), "F6103",
+       {"    NODE          X                  Y", ""}},
+      {"file ends within element 5's conditions", first_lines(15, "0 18   0 9.5625"), "F6501",
+       {" ELEMENT        VALUE       CODE        VALUE       CODE        VALUE       CODE",
+        "     1        .0000000E+00     0      .5625000E+00     0      .2250000E+01     0",
+        "     2        .2250000E+01     0      .5062500E+01     0      .9000000E+01     0",
+        "     3        .6000000E+01     1      .7500000E+01     1      .9000000E+01     1",
+        "     4        .9000000E+01     1      .1050000E+02     1      .1200000E+02     1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bem_test::ProgramRun result = run(c.problem);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_NE(result.standard_error.find(c.failure), std::string::npos) << result.standard_error;
+    const std::vector<std::string> lines = bem_test::report_lines(result.file("r.txt"));
+    ASSERT_GE(lines.size(), c.last_lines.size());
+    const std::vector<std::string> tail(lines.end() - c.last_lines.size(), lines.end());
+    EXPECT_EQ(tail, c.last_lines);
+  }
+}
+
 // The derivative prescribed everywhere leaves the potential free up to a constant:
 // the rows sum to zero and the last pivot fails.  The solver's message goes to
 // the console, on a line of its own before the stop line, and the report is
