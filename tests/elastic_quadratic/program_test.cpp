@@ -294,6 +294,22 @@ TEST(SharedCorner, ValueGivenWithTheLastElementHasNoEffect) {
   EXPECT_EQ(t.node_tractions[0][2], -0.05);                   // x before node 1: as given
 }
 
+// Lists may run over several records; each element's conditions list starts on
+// a new record, and values left on the last record of a list are skipped.  The
+// report is the one of the problem written one list to a line.
+TEST(ProblemFile, ListsSpreadOverRecordsReadAsOneLineEach) {
+  std::string spread = fixture("square.dat");
+  spread = with_line(spread, 8, "1 -0.05 1 -0.04 1 -0.05\n1 -0.04  1 -0.05 1 -0.04  0 5 0 5");
+  spread = with_line(spread, 5, "0 0.1  0 -0.05\n0 0.12  0 -0.02\n0 0.14  0 0.01  1 9");
+  spread = with_line(spread, 4, "2 2  1 2\n0 2  0 1  7 7");
+  spread = with_line(spread, 2, "4 3\n1.0\n0.25 9");
+  const bem_test::ProgramRun one_per_line = run(fixture("square.dat"));
+  const bem_test::ProgramRun r = run(spread);
+  expect_complete_run(one_per_line);
+  expect_complete_run(r);
+  EXPECT_EQ(r.file("r.txt"), one_per_line.file("r.txt"));
+}
+
 TEST(InternalPoints, NoneMeansNoInternalTables) {
   const std::string problem = with_line(fixture("square.dat"), 2, "4 0 1.0 0.25");
   const std::string without_points = problem.substr(0, problem.rfind("1 1  0.8"));
