@@ -564,6 +564,30 @@ TEST(DiscExample, InternalPointsMatchTheLinearField) {
   EXPECT_LT(e.stress, 1e-3);
 }
 
+// The largest problem the arrays hold: 25 elements (50 nodes, 100 equations,
+// 150 element values) and 20 internal points.
+TEST(PressurisedHole, LargestProblemTheArraysHold) {
+  const double pi = std::acos(-1.0);
+  std::vector<Point> points;
+  for (int k = 0; k < 20; ++k) {
+    const double radius = 1.5 + 0.15 * k, angle = 2 * pi * k / 20 + 0.1;
+    points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+  }
+  const CircleProblem hole{"Pressurised hole, 25 elements", 25, 1.0, true, 1.0, 0.3, points};
+  const bem_test::ProgramRun r =
+      run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
+                                       Point) { return BoundaryValue{1, d == 1 ? p.x : p.y}; }));
+  expect_complete_run(r);
+  const ReportTables t = report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.node_displacements.size(), 50u);
+  ASSERT_EQ(t.node_tractions.size(), 50u);
+  ASSERT_EQ(t.internal_displacements.size(), 20u);
+  const InternalErrors e =
+      internal_errors(t, [](Point p) { return unit_hole.displacement(p); }, hole_stress);
+  EXPECT_LT(e.displacement, 1e-3);
+  EXPECT_LT(e.stress, 1e-3);
+}
+
 TEST(PressurisedHole, ErrorFallsUnderRefinement) {
   std::vector<InternalErrors> errors;
   for (std::int32_t elements : {4, 8, 16}) {
