@@ -440,6 +440,76 @@ TEST(ElasticConstantRun, ThickCylinderExampleIsCloseToTheClosedForm) {
   EXPECT_LT(e.stress, 0.04);
 }
 
+// ---- five boundaries: a plate with four square holes under the uniform strain ----
+// The outer square 0..6 with four elements a side (counter-clockwise) and four
+// holes of side 1 with two elements a side (clockwise), last nodes 16, 24, 32, 40, 48:
+// the field's displacements on the outer boundary, its tractions on the holes.
+TEST(ElasticConstantRun, FiveBoundariesEachCloseOnTheirOwnFirstPoint) {
+  std::vector<double> px, py;
+  const double corners[5][2] = {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}};
+  for (int side = 0; side < 4; ++side) {
+    for (int m = 0; m < 4; ++m) {
+      px.push_back(corners[side][0] + (corners[side + 1][0] - corners[side][0]) * m / 4);
+      py.push_back(corners[side][1] + (corners[side + 1][1] - corners[side][1]) * m / 4);
+    }
+  }
+  const double centres[4][2] = {{1.5, 1.5}, {4.5, 1.5}, {4.5, 4.5}, {1.5, 4.5}};
+  // clockwise from the lower left corner
+  const double turn[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
+  for (const auto& centre : centres) {
+    for (const auto& corner : turn) {
+      px.push_back(centre[0] + 0.5 * corner[0]);
+      py.push_back(centre[1] + 0.5 * corner[1]);
+    }
+  }
+  const int last_nodes[5] = {16, 24, 32, 40, 48};
+  std::string text = "Plate with four holes\n48 3 5 16 24 32 40 48 80000.0 0.3\n";
+  for (std::size_t i = 0; i < px.size(); ++i) text += number(px[i]) + " " + number(py[i]) + "\n";
+  const Field field;
+  std::vector<double> node_x, node_y;
+  for (int i = 0; i < 48; ++i) {
+    // the end of element i + 1: the first point of its boundary after the last element
+    int first = 0, j = i + 1;
+    for (const int last : last_nodes) {
+      if (i + 1 == last) j = first;
+      if (i + 1 <= last) break;
+      first = last;
+    }
+    node_x.push_back((px[i] + px[j]) / 2);
+    node_y.push_back((py[i] + py[j]) / 2);
+    if (i < 16) {
+      text += "0 " + number(field.ux(node_x[i], node_y[i])) + " 0 " +
+              number(field.uy(node_x[i], node_y[i])) + "\n";
+    } else {
+      const double nx = 2 * (py[j] - py[i]), ny = 2 * (px[i] - px[j]);  // elements 0.5 long
+      text += "1 " + number(Field::sigma_x * nx + Field::tau_xy * ny) + " 1 " +
+              number(Field::tau_xy * nx + Field::sigma_y * ny) + "\n";
+    }
+  }
+  text += "3 3  3 1.5  1.5 3\n";
+  const bem_test::ProgramRun run = run_problem(text);
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
+  EXPECT_NE(find_line(lines, "  LAST NODES OF THESE BOUNDARIES =   16   24   32   40   48"), -1);
+  const int results = find_line(lines, " RESULTS");
+  ASSERT_NE(results, -1);
+  for (int i = 0; i < 48; ++i) {
+    const std::vector<double> v = numbers_of(lines.at(results + 6 + i));
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0], node_x[i]) << "node " << i + 1;
+    EXPECT_EQ(v[1], node_y[i]) << "node " << i + 1;
+  }
+  const std::vector<InternalResult> r = internal_results(lines, 3);
+  ASSERT_EQ(r.size(), 3u);
+  for (const InternalResult& p : r) {
+    EXPECT_NEAR(p.ux, field.ux(p.x, p.y), 0.02 * 0.0072) << p.x << ", " << p.y;
+    EXPECT_NEAR(p.uy, field.uy(p.x, p.y), 0.02 * 0.0072) << p.x << ", " << p.y;
+    EXPECT_NEAR(p.sigma_x, Field::sigma_x, 0.05 * 220.0) << p.x << ", " << p.y;
+    EXPECT_NEAR(p.tau_xy, Field::tau_xy, 0.05 * 220.0) << p.x << ", " << p.y;
+    EXPECT_NEAR(p.sigma_y, Field::sigma_y, 0.05 * 220.0) << p.x << ", " << p.y;
+  }
+}
+
 // ---- counts beyond the arrays, and degenerate data ----
 std::string small_problem(const std::string& counts, const std::string& points,
                           const std::string& internal = "") {
