@@ -156,7 +156,15 @@ struct ListRead::State {
   void end() {
     if (ended) return;
     ended = true;
-    if (!ended_by_record_end) cursor.skip_rest_of_record();
+    if (!ended_by_record_end) {
+      // A read needs a record even when its list asks for no item: at the end of
+      // the input that is the end-of-file failure, as for any other read.
+      if (cursor.at_record_start() && cursor.next() == record_end) {
+        // an empty record: taken whole
+      } else {
+        cursor.skip_rest_of_record();
+      }
+    }
     finish_read(cursor.unit());
   }
 };

@@ -40,7 +40,7 @@ class ListRead {
 template <class... Items>
 void read_list(int unit, Items&... items) {
   ListRead list(unit);
-  (list >> ... >> items);
+  ((void)(list >> items), ...);
   list.end();
 }
 

@@ -23,6 +23,9 @@ class RecordCursor {
   // a record, the whole record).  The end of the input here is no fault.
   void skip_rest_of_record();
 
+  // True until the read has taken a character or a record end.
+  bool at_record_start() const { return at_record_start_; }
+
   int unit() const { return unit_; }
 
   // Ends the run through fatal_io_error as a read on this unit.

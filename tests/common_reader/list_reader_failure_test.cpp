@@ -74,6 +74,7 @@ const FaultCase problem_file_faults[] = {
     {"", "T", 6501},
     {"1\n\x1a\x1a", "II", 6501},  // trailing Ctrl-Z is not a record
     {"2*3", "III", 6501},
+    {"", "", 6501},  // a read with no item still needs a record
     // integers
     {"5.", "I", 6101},
     {"1E3", "I", 6101},

@@ -153,6 +153,15 @@ TEST_F(ListReaderTest, EveryListStartsOnANewRecord) {
   EXPECT_EQ(b, 4);
 }
 
+TEST_F(ListReaderTest, ListWithoutItemsTakesOneRecord) {
+  problem_file("9 9\n\n5\n");
+  read_list(problem_unit);  // takes "9 9"
+  read_list(problem_unit);  // takes the empty record
+  std::int32_t a = 0;
+  read_list(problem_unit, a);
+  EXPECT_EQ(a, 5);
+}
+
 TEST_F(ListReaderTest, ListEndedByItsDestructorSkipsTheRestOfItsRecord) {
   problem_file("1 2 3\nNEXT\n");
   std::int32_t a = 0;

@@ -180,9 +180,15 @@ TEST(InternalPointTable, AbsentWithoutPointsAndEmptyForANegativeCount) {
   EXPECT_EQ(lines.back(), rule);
   EXPECT_EQ(lines[lines.size() - 2].size(), 80u);  // the last node line
 
+  // A negative count still reads the (empty) list of internal points, which
+  // takes a record: at the end of the file that is the end-of-file failure.
   std::string negative = text;
   negative.replace(negative.find("8 0"), 3, "8 -1");
-  const bem_test::ProgramRun run = run_linear(negative);
+  const bem_test::ProgramRun at_end = run_linear(negative);
+  EXPECT_EQ(at_end.exit_status, 1);
+  EXPECT_NE(at_end.standard_error.find("F6501: READ(p.dat)"), std::string::npos);
+
+  const bem_test::ProgramRun run = run_linear(negative + "\n");
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   lines = bem_test::report_lines(run.file("r.txt"));
   ASSERT_GE(lines.size(), internal_heading.size() + 1);

@@ -115,13 +115,17 @@ TEST(ProgramRun, InternalPointTableFollowsTheCount) {
   const std::string square = fixture("square-potential-first.dat");
   const std::string body = square.substr(square.find('\n', square.find('\n') + 1));
   const std::string without_points = body.substr(0, body.rfind("1.5 1.5"));
+  // A negative count still reads an (empty) list of internal points, which takes
+  // a record: the file needs one more line, here an empty one.
   struct Case {
     const char* counts;
     bool heading;
-  } cases[] = {{"8 0", false}, {"8 -2", true}};
+    const char* rest;
+  } cases[] = {{"8 0", false, ""}, {"8 -2", true, "\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.counts);
-    const bem_test::ProgramRun result = run("square\n" + std::string(c.counts) + without_points);
+    const bem_test::ProgramRun result =
+        run("square\n" + std::string(c.counts) + without_points + c.rest);
     ASSERT_EQ(result.exit_status, 0) << result.standard_error;
     const std::vector<std::string> lines = bem_test::report_lines(result.file("r.txt"));
     ASSERT_GE(lines.size(), 2u);
@@ -135,6 +139,9 @@ TEST(ProgramRun, InternalPointTableFollowsTheCount) {
       EXPECT_EQ(quadratic_report::fields(before_rule, 5).size(), 5u) << before_rule;
     }
   }
+  const bem_test::ProgramRun at_end = run("square\n8 -2" + without_points);
+  EXPECT_EQ(at_end.exit_status, 1);
+  EXPECT_NE(at_end.standard_error.find("F6501: READ(p.dat)"), std::string::npos);
 }
 
 // With the potential prescribed on both sides of a corner, the value of the slot
