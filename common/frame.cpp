@@ -1,5 +1,6 @@
 #include "common/frame.hpp"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -17,6 +18,18 @@ const PromptSet prompt_set_b = {" NAME OF THE INPUT FILE (MAX. 10 CHART.)",
                                 " NAME OF THE OUTPUT FILE (MAX.10 CHART.)"};
 
 void start_run(int argc, char** argv) {
+  // A standard stream that was closed when the program started is opened on
+  // /dev/null, so that no file the run opens takes its descriptor (a problem
+  // file on descriptor 2 would receive the failure messages).
+  for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+    if (::fcntl(descriptor, F_GETFD) == -1) {
+      const int null_device = ::open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+      if (null_device >= 0 && null_device != descriptor) {
+        ::dup2(null_device, descriptor);
+        ::close(null_device);
+      }
+    }
+  }
   install_floating_point_traps();
   // A console whose reader has gone is a write failure with its message, not a
   // silent end of the process.

@@ -18,6 +18,9 @@ namespace bem_common {
 namespace {
 
 constexpr std::size_t output_buffer_size = 1 << 16;
+// Far beyond any problem the arrays can hold; a larger input (a device such as
+// /dev/zero named as the problem file) is a read fault, not an endless read.
+constexpr std::size_t largest_problem_file = std::size_t(16) << 20;
 
 struct Unit {
   std::string name;
@@ -144,6 +147,8 @@ void load_input(Unit& unit) {
     if (n < 0) fatal_io_error(6500, IoStatement::read, unit.name, "the file cannot be read");
     if (n == 0) break;
     unit.content.append(buffer, static_cast<std::size_t>(n));
+    if (unit.content.size() > largest_problem_file)
+      fatal_io_error(6500, IoStatement::read, unit.name, "the file is too large for a problem file");
   }
   // Ctrl-Z and NUL bytes at the very end of a file are not part of it.
   while (!unit.content.empty() && (unit.content.back() == 26 || unit.content.back() == 0))

@@ -169,6 +169,23 @@ TEST(FrameOpen, SameNameForBothFilesIsRefusedWhateverTheCase) {
   }
 }
 
+TEST(FrameOpen, ClosedStandardErrorNeverReceivesTheProblemFile) {
+  RunRequest request = probe("p.dat\nr.txt\n");
+  request.files["p.dat"] = "PROBE TITLE\n1.5\n";
+  request.standard_error_closed = true;
+  const auto run = run_program(request);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.file("p.dat"), "PROBE TITLE\n1.5\n");
+  EXPECT_EQ(run.file("r.txt"), rule + padded("PROBE TITLE", 80) + "\r\n");
+}
+
+TEST(FrameOpen, EndlessDeviceAsProblemFileIsAReadFault) {
+  const auto run = run_program(probe("/dev/zero\nr.txt\n"));
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6500: READ(/dev/zero)\r\n- ", 0), 0u)
+      << run.standard_error;
+}
+
 TEST(FrameOpen, BadNumberInTheProblemFileKeepsTheEchoWrittenSoFar) {
   RunRequest request = probe("p.dat\nr.txt\n");
   request.files["p.dat"] = "PROBE TITLE\n1.5\n";

@@ -87,6 +87,9 @@ ProgramRun run_program(const RunRequest& request) {
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    for (int descriptor : {in, out, err})
+      if (descriptor > 2) ::close(descriptor);
+    if (request.standard_error_closed) ::close(2);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(request.program.c_str()));
     for (const auto& argument : request.arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -27,6 +27,8 @@ struct RunRequest {
   // Where standard output goes: a file (read back), a full device, or a pipe
   // whose reading end is already closed.
   enum class Output { file, full_device, closed_pipe } standard_output_to = Output::file;
+  // Starts the program with standard error closed (standard_error stays "").
+  bool standard_error_closed = false;
 };
 
 ProgramRun run_program(const RunRequest& request);
