@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "tests/support/program_run.hpp"
@@ -20,6 +21,7 @@ struct TerminalRun {
   std::string screen;  // every byte the program wrote to the terminal
   int exit_status = -1;
   std::string directory;
+  std::shared_ptr<void> directory_owner;
 };
 
 // Runs the probe on a pseudo-terminal in raw mode (no echo, no output
@@ -29,6 +31,7 @@ TerminalRun run_on_terminal(const std::string& typed,
   TerminalRun run;
   char pattern[] = "/tmp/bem-tty-XXXXXX";
   run.directory = ::mkdtemp(pattern);
+  run.directory_owner = bem_test::owned_directory(run.directory);
   {
     const std::string problem = run.directory + "/p.dat";
     const int fd = ::open(problem.c_str(), O_WRONLY | O_CREAT, 0644);

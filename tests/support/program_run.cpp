@@ -1,6 +1,7 @@
 #include "tests/support/program_run.hpp"
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,11 +50,25 @@ std::vector<std::string> report_lines(const std::string& report) {
   return lines;
 }
 
+static int remove_entry(const char* path, const struct stat*, int, struct FTW*) {
+  return ::remove(path);
+}
+
+// Removes a run's scratch directory and everything in it.
+static void remove_directory(const std::string& directory) {
+  ::nftw(directory.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+std::shared_ptr<void> owned_directory(const std::string& directory) {
+  return std::shared_ptr<void>(nullptr, [directory](void*) { remove_directory(directory); });
+}
+
 ProgramRun run_program(const RunRequest& request) {
   ProgramRun run;
   char pattern[] = "/tmp/bem-run-XXXXXX";
   if (!::mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
   run.directory = pattern;
+  run.directory_owner = owned_directory(run.directory);
   for (const auto& [name, content] : request.files) write_file(run.directory + "/" + name, content);
   for (const auto& name : request.write_protected) ::chmod((run.directory + "/" + name).c_str(), 0444);
   const std::string input_path = run.directory + "/.stdin";

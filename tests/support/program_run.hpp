@@ -3,6 +3,7 @@
 // the answers on standard input, and collects standard output, standard error,
 // the exit status and the files the run left behind.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,12 @@ struct ProgramRun {
   std::string standard_output;
   std::string standard_error;
   int exit_status = -1;  // the process's exit status (128 + n for a signal n)
-  std::string directory;
+  std::string directory;  // removed with its files when the last copy of the run goes
   // The content of a file in the run's directory ("" when absent); exists() tells.
   std::string file(const std::string& name) const;
   bool exists(const std::string& name) const;
+
+  std::shared_ptr<void> directory_owner;
 };
 
 struct RunRequest {
@@ -35,6 +38,10 @@ ProgramRun run_program(const RunRequest& request);
 
 // The usual run: the problem text as p.dat, the answers p.dat and r.txt.
 ProgramRun run_problem(const std::string& program, const std::string& problem);
+
+// Keeps a scratch directory until the last copy of the handle goes, then
+// removes it with everything in it.
+std::shared_ptr<void> owned_directory(const std::string& directory);
 
 // Reads a whole file (binary); "" when it cannot be read.
 std::string read_file(const std::string& path);
