@@ -28,7 +28,7 @@ enum class IoStatement { open, read, write, close };
 // Checks lowest <= value <= highest and refuses the value otherwise.
 void check_range(std::string_view quantity, std::int32_t value,
                  std::int32_t lowest, std::int32_t highest);
-// Checks value <= highest only (a count whose low values the Parts keep).
+// Checks value <= highest only (a count whose low values the programs accept).
 void check_at_most(std::string_view quantity, std::int32_t value, std::int32_t highest);
 
 }  // namespace bem_common

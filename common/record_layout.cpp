@@ -22,7 +22,7 @@ class LayoutParser {
     parse_list(true);
     skip_blanks();
     if (at_ < text_.size()) fail("text after the closing parenthesis");
-    return std::move(spec_);
+    return std::move(format_);
   }
 
  private:
@@ -103,12 +103,12 @@ class LayoutParser {
     EditDescriptor item;
     item.kind = Kind::literal;
     item.literal_text = std::move(literal);
-    spec_.items.push_back(std::move(item));
+    format_.items.push_back(std::move(item));
   }
 
   void parse_group(int count, bool top_level) {
     // Values left over restart the layout at the last group of the outer list.
-    if (top_level) spec_.reversion_point = spec_.items.size();
+    if (top_level) format_.reversion_point = format_.items.size();
     add(Kind::group_start, count);
     parse_list(false);
     add(Kind::group_end);
@@ -134,7 +134,7 @@ class LayoutParser {
     EditDescriptor item;
     item.kind = kind;
     item.count = count;
-    spec_.items.push_back(std::move(item));
+    format_.items.push_back(std::move(item));
   }
 
   void add_value(Kind kind, int width, int digits) {
@@ -142,7 +142,7 @@ class LayoutParser {
     item.kind = kind;
     item.width = width;
     item.digits = digits;
-    spec_.items.push_back(std::move(item));
+    format_.items.push_back(std::move(item));
   }
 
   void skip_blanks() {
@@ -166,7 +166,7 @@ class LayoutParser {
 
   std::string_view text_;
   std::size_t at_ = 0;
-  FormatSpec spec_;
+  FormatSpec format_;
 };
 
 }  // namespace

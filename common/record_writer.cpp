@@ -57,7 +57,7 @@ bool is_value_item(Kind kind) {
 
 class LayoutWalk {
  public:
-  LayoutWalk(int unit, const FormatSpec& spec) : unit_(unit), spec_(spec) {}
+  LayoutWalk(int unit, const FormatSpec& format) : unit_(unit), format_(format) {}
 
   void write(const FieldValue* values, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -82,17 +82,17 @@ class LayoutWalk {
   // With no value left to write it stops at the end of the layout (nullptr).
   const EditDescriptor* advance_to_value_item(const FieldValue* value) {
     for (;;) {
-      if (position_ == spec_.items.size()) {
+      if (position_ == format_.items.size()) {
         if (!value) return nullptr;
         // Without a value item after the reversion point the layout would run forever.
-        if (!has_value_item_from(spec_.reversion_point)) refuse_field_value(unit_, *value);
+        if (!has_value_item_from(format_.reversion_point)) refuse_field_value(unit_, *value);
         pending_blanks_ = 0;
         end_record();
         groups_.clear();
-        position_ = spec_.reversion_point;
+        position_ = format_.reversion_point;
         continue;
       }
-      const EditDescriptor& item = spec_.items[position_];
+      const EditDescriptor& item = format_.items[position_];
       switch (item.kind) {
         case Kind::literal:
           append(item.literal_text);
@@ -126,8 +126,8 @@ class LayoutWalk {
   }
 
   bool has_value_item_from(std::size_t first) const {
-    for (std::size_t i = first; i < spec_.items.size(); ++i) {
-      if (is_value_item(spec_.items[i].kind)) return true;
+    for (std::size_t i = first; i < format_.items.size(); ++i) {
+      if (is_value_item(format_.items[i].kind)) return true;
     }
     return false;
   }
@@ -162,7 +162,7 @@ class LayoutWalk {
   }
 
   const int unit_;
-  const FormatSpec& spec_;
+  const FormatSpec& format_;
   std::string record_;
   std::int32_t pending_blanks_ = 0;
   std::size_t position_ = 0;
@@ -171,14 +171,14 @@ class LayoutWalk {
 
 }  // namespace
 
-void write_formatted(int unit, const FormatSpec& spec, const std::vector<FieldValue>& values) {
+void write_formatted(int unit, const FormatSpec& format, const std::vector<FieldValue>& values) {
   raise_pending_floating_point_exception();
-  LayoutWalk(unit, spec).write(values.data(), values.size());
+  LayoutWalk(unit, format).write(values.data(), values.size());
 }
 
-void write_formatted(int unit, const FormatSpec& spec, std::initializer_list<FieldValue> values) {
+void write_formatted(int unit, const FormatSpec& format, std::initializer_list<FieldValue> values) {
   raise_pending_floating_point_exception();
-  LayoutWalk(unit, spec).write(values.begin(), values.size());
+  LayoutWalk(unit, format).write(values.begin(), values.size());
 }
 
 bool console_line_open() { return console_line_is_open; }

@@ -59,8 +59,8 @@ class FieldValue {
 
 // Writes the records of one layout with its values to a unit (console_unit,
 // unit 0 or an open file unit) and ends the last record.
-void write_formatted(int unit, const FormatSpec& spec, const std::vector<FieldValue>& values);
-void write_formatted(int unit, const FormatSpec& spec, std::initializer_list<FieldValue> values = {});
+void write_formatted(int unit, const FormatSpec& format, const std::vector<FieldValue>& values);
+void write_formatted(int unit, const FormatSpec& format, std::initializer_list<FieldValue> values = {});
 
 // Field editing, exposed for tests and for callers that build a line by hand.
 std::string edit_integer(std::int32_t value, int width);          // Iw

@@ -14,27 +14,27 @@ using bem_common::layout;
 using Kind = bem_common::EditDescriptor::Kind;
 
 TEST(LayoutNotation, ReadsEveryKindOfItem) {
-  const FormatSpec spec = layout(R"((2X, I3, 2(2X, E14.5), F9.3/"N=""1""", A))");
-  ASSERT_EQ(spec.items.size(), 10u);
-  EXPECT_EQ(spec.items[0].kind, Kind::skip);
-  EXPECT_EQ(spec.items[0].count, 2);
-  EXPECT_EQ(spec.items[1].kind, Kind::integer);
-  EXPECT_EQ(spec.items[1].width, 3);
-  EXPECT_EQ(spec.items[2].kind, Kind::group_start);
-  EXPECT_EQ(spec.items[2].count, 2);
-  EXPECT_EQ(spec.items[3].kind, Kind::skip);
-  EXPECT_EQ(spec.items[4].kind, Kind::exponent);
-  EXPECT_EQ(spec.items[4].width, 14);
-  EXPECT_EQ(spec.items[4].digits, 5);
-  EXPECT_EQ(spec.items[5].kind, Kind::group_end);
-  EXPECT_EQ(spec.items[6].kind, Kind::fixed);
-  EXPECT_EQ(spec.items[6].width, 9);
-  EXPECT_EQ(spec.items[6].digits, 3);
-  EXPECT_EQ(spec.items[7].kind, Kind::record_end);
-  EXPECT_EQ(spec.items[8].kind, Kind::literal);
-  EXPECT_EQ(spec.items[8].literal_text, "N=\"1\"");  // a doubled quote is one quote
-  EXPECT_EQ(spec.items[9].kind, Kind::text);
-  EXPECT_EQ(spec.reversion_point, 2u);
+  const FormatSpec format = layout(R"((2X, I3, 2(2X, E14.5), F9.3/"N=""1""", A))");
+  ASSERT_EQ(format.items.size(), 10u);
+  EXPECT_EQ(format.items[0].kind, Kind::skip);
+  EXPECT_EQ(format.items[0].count, 2);
+  EXPECT_EQ(format.items[1].kind, Kind::integer);
+  EXPECT_EQ(format.items[1].width, 3);
+  EXPECT_EQ(format.items[2].kind, Kind::group_start);
+  EXPECT_EQ(format.items[2].count, 2);
+  EXPECT_EQ(format.items[3].kind, Kind::skip);
+  EXPECT_EQ(format.items[4].kind, Kind::exponent);
+  EXPECT_EQ(format.items[4].width, 14);
+  EXPECT_EQ(format.items[4].digits, 5);
+  EXPECT_EQ(format.items[5].kind, Kind::group_end);
+  EXPECT_EQ(format.items[6].kind, Kind::fixed);
+  EXPECT_EQ(format.items[6].width, 9);
+  EXPECT_EQ(format.items[6].digits, 3);
+  EXPECT_EQ(format.items[7].kind, Kind::record_end);
+  EXPECT_EQ(format.items[8].kind, Kind::literal);
+  EXPECT_EQ(format.items[8].literal_text, "N=\"1\"");  // a doubled quote is one quote
+  EXPECT_EQ(format.items[9].kind, Kind::text);
+  EXPECT_EQ(format.reversion_point, 2u);
 }
 
 TEST(LayoutNotation, ReversionPointIsTheLastOuterGroup) {
@@ -52,12 +52,12 @@ TEST(LayoutNotation, ReversionPointIsTheLastOuterGroup) {
 }
 
 TEST(LayoutNotation, SlashesNeedNoCommas) {
-  const FormatSpec spec = layout(R"((//2X, "BOUNDARY CONDITIONS"//2X, "NODE"))");
+  const FormatSpec format = layout(R"((//2X, "BOUNDARY CONDITIONS"//2X, "NODE"))");
   const Kind expected[] = {Kind::record_end, Kind::record_end, Kind::skip, Kind::literal, Kind::record_end,
                            Kind::record_end, Kind::skip, Kind::literal};
-  ASSERT_EQ(spec.items.size(), std::size(expected));
-  for (std::size_t i = 0; i < spec.items.size(); ++i) EXPECT_EQ(spec.items[i].kind, expected[i]) << i;
-  EXPECT_EQ(spec.items[3].literal_text, "BOUNDARY CONDITIONS");
+  ASSERT_EQ(format.items.size(), std::size(expected));
+  for (std::size_t i = 0; i < format.items.size(); ++i) EXPECT_EQ(format.items[i].kind, expected[i]) << i;
+  EXPECT_EQ(format.items[3].literal_text, "BOUNDARY CONDITIONS");
 }
 
 TEST(LayoutNotation, RefusesMalformedLayouts) {

@@ -110,10 +110,10 @@ const std::vector<std::string> conditions_heading = {
     "     NODE         X DIRECTION        CODE        Y DIRECTION        CODE",
 };
 
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> blocks) {
   std::vector<std::string> lines;
-  for (const std::vector<std::string>& part : parts) {
-    lines.insert(lines.end(), part.begin(), part.end());
+  for (const std::vector<std::string>& block : blocks) {
+    lines.insert(lines.end(), block.begin(), block.end());
   }
   return lines;
 }

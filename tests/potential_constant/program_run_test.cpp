@@ -65,9 +65,9 @@ const std::vector<std::string> results_heading{
 const std::vector<std::string> internal_heading{
     "", "", "  INTERNAL POINTS", "", "        X               Y             POTENTIAL", ""};
 
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> blocks) {
   std::vector<std::string> lines;
-  for (const auto& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  for (const auto& block : blocks) lines.insert(lines.end(), block.begin(), block.end());
   return lines;
 }
 
