@@ -17,8 +17,8 @@ void install_floating_point_traps();
 
 // The x87 unit reports a trapped exception only at its next floating-point
 // instruction; an overflow on storing the last value computed would otherwise
-// pass unnoticed when only integer code follows.  Called before every write of
-// a record and before the stop line, so such a run ends through the trap.
+// pass unnoticed when only integer code follows.  Called before every output
+// (records and the stop line), so such a run ends through the trap.
 void raise_pending_floating_point_exception();
 
 // The mathematical functions go through these wrappers: an argument outside the

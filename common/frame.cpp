@@ -61,7 +61,6 @@ void run_analysis(const ProgramTable& table, std::int32_t& input_unit, std::int3
 }
 
 void stop_program() {
-  raise_pending_floating_point_exception();
   end_console_line();
   write_bytes(console_unit, "Stop - Program terminated.\r\n");
   close_all_units();

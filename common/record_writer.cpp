@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/arithmetic.hpp"
 #include "common/failure_exits.hpp"
 #include "common/record_writer.hpp"
 #include "common/units.hpp"
@@ -172,12 +171,10 @@ class LayoutWalk {
 }  // namespace
 
 void write_formatted(int unit, const FormatSpec& format, const std::vector<FieldValue>& values) {
-  raise_pending_floating_point_exception();
   LayoutWalk(unit, format).write(values.data(), values.size());
 }
 
 void write_formatted(int unit, const FormatSpec& format, std::initializer_list<FieldValue> values) {
-  raise_pending_floating_point_exception();
   LayoutWalk(unit, format).write(values.begin(), values.size());
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <map>
 
+#include "common/arithmetic.hpp"
 #include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
 #include "common/record_writer.hpp"
@@ -258,6 +259,8 @@ int read_byte(int unit_number) {
 }
 
 void write_bytes(int unit_number, std::string_view bytes) {
+  // Nothing goes out while a trapped exception is still pending in the x87 unit.
+  raise_pending_floating_point_exception();
   if (unit_number == console_unit) {
     if (console().output_sink) {
       console().output_sink->append(bytes);
