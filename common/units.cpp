@@ -90,6 +90,13 @@ void write_all(int descriptor, std::string_view bytes, const std::string& name, 
   }
 }
 
+bool is_end_filler(char byte) { return byte == 26 || byte == 0; }
+
+// Ctrl-Z and NUL bytes at the very end of a file are not part of it.
+void drop_end_fillers(std::string& content) {
+  while (!content.empty() && is_end_filler(content.back())) content.pop_back();
+}
+
 void flush_unit(Unit& unit, bool report_failure) {
   if (unit.in_memory || unit.pending.empty()) return;
   std::string bytes;
@@ -151,9 +158,7 @@ void load_input(Unit& unit) {
     if (unit.content.size() > largest_problem_file)
       fatal_io_error(6500, IoStatement::read, unit.name, "the file is too large for a problem file");
   }
-  // Ctrl-Z and NUL bytes at the very end of a file are not part of it.
-  while (!unit.content.empty() && (unit.content.back() == 26 || unit.content.back() == 0))
-    unit.content.pop_back();
+  drop_end_fillers(unit.content);
 }
 
 // Appends the next chunk of standard input to the console buffer; false at its end.
@@ -175,8 +180,6 @@ bool fetch_console_input() {
     return true;
   }
 }
-
-bool is_end_filler(char byte) { return byte == 26 || byte == 0; }
 
 int read_console_byte() {
   Console& state = console();
@@ -320,8 +323,7 @@ void connect_input_text(int unit_number, std::string content, std::string name) 
   unit.in_memory = true;
   unit.loaded = true;
   unit.content = std::move(content);
-  while (!unit.content.empty() && (unit.content.back() == 26 || unit.content.back() == 0))
-    unit.content.pop_back();
+  drop_end_fillers(unit.content);
   units()[unit_number] = std::move(unit);
 }
 
