@@ -13,7 +13,6 @@ class ColumnMatrix {
   float& operator()(std::int32_t i, std::int32_t j) const {
     return storage_[static_cast<long>(j - 1) * leading_dimension_ + (i - 1)];
   }
-  float* data() const { return storage_; }
 
  private:
   float* storage_;
