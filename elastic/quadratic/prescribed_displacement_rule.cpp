@@ -2,22 +2,18 @@
 
 namespace elastic_quadratic {
 
+PrescribedDisplacementRule as_rule(const bem_common::ColumnStep& step) {
+  if (step.kind == bem_common::ColumnStep::Kind::merge)
+    return {ColumnStep::merge, step.node, step.first_slot};
+  return {ColumnStep::exchange, step.node, 0};
+}
+
 PrescribedDisplacementRule prescribed_displacement_rule(std::int32_t e, std::int32_t j,
                                                         std::int32_t element_count,
                                                         const std::int32_t* boundary_code) {
-  // The last element's third node is node 1, seen second after element 1's first node.
-  if (e == element_count && (j == 5 || j == 6)) {
-    const std::int32_t first_side = j - 4;
-    if (boundary_code[first_side] > 0) return {ColumnStep::exchange, j - 4, 0};
-    return {ColumnStep::merge, j - 4, first_side};
-  }
-  const std::int32_t node_slot = 4 * (e - 1) + j;
-  // Element e's first node is the previous element's third node, met first.
-  if (e != 1 && (j == 1 || j == 2)) {
-    const std::int32_t first_side = 6 * (e - 2) + j + 4;
-    if (boundary_code[first_side] != 1) return {ColumnStep::merge, node_slot, first_side};
-  }
-  return {ColumnStep::exchange, node_slot, 0};
+  // element value j: node (j + 1) / 2 of the element, x for odd j and y for even j
+  return as_rule(bem_common::column_step(element_values(element_count), e, (j + 1) / 2,
+                                         2 - j % 2, boundary_code));
 }
 
 }  // namespace elastic_quadratic

@@ -4,6 +4,8 @@
 // so both ask this one function.
 #include <cstdint>
 
+#include "common/element_node_columns.hpp"
+
 namespace elastic_quadratic {
 
 enum class ColumnStep {
@@ -25,18 +27,23 @@ PrescribedDisplacementRule prescribed_displacement_rule(std::int32_t e, std::int
                                                         std::int32_t element_count,
                                                         const std::int32_t* boundary_code);
 
+// Each element's six values: x and y at its first, middle and third node.
+inline bem_common::ElementNodeSlots element_values(std::int32_t element_count) {
+  return {3, element_count, 2};
+}
+
+PrescribedDisplacementRule as_rule(const bem_common::ColumnStep& step);
+
 // Visits every element value v = 6(e - 1) + j whose code is 0 or below, elements
 // and values in ascending order: visit(v, rule).  The order matters: a merge
 // relies on the side met first having been handled.
 template <class Visit>
 void for_each_prescribed_displacement(std::int32_t element_count,
                                       const std::int32_t* boundary_code, Visit visit) {
-  for (std::int32_t e = 1; e <= element_count; ++e)
-    for (std::int32_t j = 1; j <= 6; ++j) {
-      const std::int32_t v = 6 * (e - 1) + j;
-      if (boundary_code[v] > 0) continue;
-      visit(v, prescribed_displacement_rule(e, j, element_count, boundary_code));
-    }
+  bem_common::for_each_column_step(element_values(element_count), boundary_code,
+                                   [&](const bem_common::ColumnStep& step) {
+                                     visit(step.slot, as_rule(step));
+                                   });
 }
 
 }  // namespace elastic_quadratic
