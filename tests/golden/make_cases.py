@@ -726,7 +726,15 @@ def golden_cases():
         polygon_quadratic_nodes([(0, 0), (1e-7, 0), (1e-7, 1e-7), (0, 1e-7)], 1,
                                 random.Random(604)),
         [0] * 24, LinearField(random.Random(605), 1.0, 0.3), [(5e-8, 5e-8)], 1.0, 0.3)
+    # ---- random valid problems of every program, for the rounding of every path
+    for program in PROGRAMS:
+        rng = random.Random("golden " + program)
+        for k in range(RANDOM_CASES):
+            cases[program]["random-%02d" % k] = random_problem(program, rng, k)
     return cases
+
+
+RANDOM_CASES = 16
 
 
 # ---------------------------------------------------------------- random valid problems

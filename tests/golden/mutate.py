@@ -1,0 +1,465 @@
+#!/usr/bin/env python3
+"""Proves the golden reports by mutation: one rounding change at a time in the
+routine sources, and for each change whether any report moves and whether the
+golden set sees it.
+
+    tests/golden/mutate.py [--workers N] [--random COUNT] [--only PATH-PART ...]
+                           [--list] [--out FILE]
+
+The mutations, one line (or one statement) at a time, in common/, potential/
+and elastic/:
+  keep      a stored float kept as long double (`float x` becomes `extended x`)
+  promote   one `(extended)` promotion dropped
+  swap      the operands of a non-associative sum exchanged:
+            (a + b) + c becomes (a + c) + b, a - (b - c) becomes (a - b) + c
+
+Each mutant is built (the six programs only) and run on every golden case and
+on COUNT random valid problems per program (make_cases.py random).  A mutant
+"moves" when any report, standard output or exit status differs from the
+unmutated build.  A mutant that moves a random report but no golden one is a
+gap in the golden set: the script lists it, and with --suite runs the whole
+test suite on it to see whether another test fails.
+
+Too slow for CI: it takes some minutes per hundred mutants with 6 workers.
+"""
+import argparse
+import concurrent.futures as futures
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+GOLDEN = os.path.join(ROOT, "tests", "golden")
+PROGRAMS = ["bem-potential-constant", "bem-potential-constant-multi", "bem-potential-linear",
+            "bem-potential-quadratic", "bem-elastic-constant", "bem-elastic-quadratic"]
+AREAS = ["common", "potential", "elastic"]
+# Files whose sums are integer index arithmetic: reassociating them changes no value.
+INTEGER_ONLY = {"element_node_columns", "quadratic_source_node"}
+
+# ------------------------------------------------------------------ expressions
+TOKEN = re.compile(r"\s*(?:(?P<num>(?:\d+\.\d*|\.\d+|\d+)(?:[eE][+-]?\d+)?[fFlLuU]*)"
+                   r"|(?P<id>[A-Za-z_][A-Za-z_0-9]*(?:::[A-Za-z_][A-Za-z_0-9]*)*)"
+                   r"|(?P<op>->|<<|>>|<=|>=|==|!=|&&|\|\||[-+*/%<>()\[\],.!?:&|^~]))")
+CAST_TYPES = {"extended", "float", "double", "int", "std::int32_t", "long"}
+BINARY = [("||",), ("&&",), ("|",), ("^",), ("&",), ("==", "!="), ("<", ">", "<=", ">="),
+          ("+", "-"), ("*", "/", "%")]
+
+
+class ParseError(Exception):
+    pass
+
+
+def tokenize(text):
+    tokens, pos = [], 0
+    while pos < len(text):
+        if text[pos:].strip() == "":
+            break
+        m = TOKEN.match(text, pos)
+        if not m:
+            raise ParseError(text[pos:])
+        kind = m.lastgroup
+        start = m.start(kind)
+        tokens.append((kind, m.group(kind), start, m.end()))
+        pos = m.end()
+    return tokens
+
+
+class Node:
+    def __init__(self, kind, start, end, op=None, left=None, right=None, group=False):
+        self.kind, self.start, self.end = kind, start, end
+        self.op, self.left, self.right, self.group = op, left, right, group
+
+
+class Parser:
+    """Enough of C++ expressions for the right-hand sides of these routines."""
+
+    def __init__(self, text):
+        self.text = text
+        self.tokens = tokenize(text)
+        self.i = 0
+
+    def peek(self, k=0):
+        j = self.i + k
+        return self.tokens[j] if j < len(self.tokens) else (None, None, len(self.text), len(self.text))
+
+    def take(self, value=None):
+        tok = self.peek()
+        if tok[0] is None or (value is not None and tok[1] != value):
+            raise ParseError("expected %r" % value)
+        self.i += 1
+        return tok
+
+    def parse(self):
+        node = self.ternary()
+        if self.peek()[0] is not None:
+            raise ParseError("trailing " + str(self.peek()[1]))
+        return node
+
+    def ternary(self):
+        cond = self.binary(0)
+        if self.peek()[1] == "?":
+            self.take("?")
+            a = self.ternary()
+            self.take(":")
+            b = self.ternary()
+            return Node("ternary", cond.start, b.end, left=a, right=b)
+        return cond
+
+    def binary(self, level):
+        if level == len(BINARY):
+            return self.unary()
+        left = self.binary(level + 1)
+        while self.peek()[0] == "op" and self.peek()[1] in BINARY[level]:
+            op = self.take()[1]
+            right = self.binary(level + 1)
+            left = Node("bin", left.start, right.end, op, left, right)
+        return left
+
+    def unary(self):
+        kind, value, start, _ = self.peek()
+        if value in ("-", "+", "!", "~"):
+            self.take()
+            operand = self.unary()
+            return Node("unary", start, operand.end, value, operand)
+        if value == "(" and self.peek(1)[1] in CAST_TYPES and self.peek(2)[1] == ")":
+            self.take("(")
+            cast = self.take()[1]
+            self.take(")")
+            operand = self.unary()
+            return Node("cast", start, operand.end, cast, operand)
+        return self.postfix()
+
+    def postfix(self):
+        node = self.primary()
+        while True:
+            value = self.peek()[1]
+            if value == "(":
+                self.take("(")
+                if self.peek()[1] != ")":
+                    self.ternary()
+                    while self.peek()[1] == ",":
+                        self.take(",")
+                        self.ternary()
+                end = self.take(")")[3]
+                node = Node("call", node.start, end)
+            elif value == "[":
+                self.take("[")
+                self.ternary()
+                end = self.take("]")[3]
+                node = Node("index", node.start, end)
+            elif value in (".", "->"):
+                self.take()
+                end = self.take()[3]
+                node = Node("member", node.start, end)
+            else:
+                return node
+
+    def primary(self):
+        kind, value, start, end = self.peek()
+        if kind in ("num", "id"):
+            self.take()
+            return Node("leaf", start, end)
+        if value == "(":
+            self.take("(")
+            inner = self.ternary()
+            close = self.take(")")[3]
+            inner = Node(inner.kind, start, close, inner.op, inner.left, inner.right, group=True) \
+                if inner.kind == "bin" else Node("paren", start, close, left=inner)
+            return inner
+        raise ParseError("unexpected %r" % (value,))
+
+
+def walk(node):
+    if node is None:
+        return
+    yield node
+    for child in (node.left, node.right):
+        yield from walk(child)
+
+
+def strip_group(node):
+    while node.kind == "paren":
+        node = node.left
+    return node
+
+
+def swaps(text):
+    """Texts with the operands of one non-associative sum exchanged."""
+    try:
+        tree = Parser(text).parse()
+    except (ParseError, IndexError):
+        return []
+    out = []
+    src = lambda n: text[n.start:n.end]
+    for node in walk(tree):
+        if node.kind != "bin" or node.op not in "+-":
+            continue
+        left, right = strip_group(node.left), strip_group(node.right)
+        if left.kind == "bin" and left.op in "+-":
+            # (a op1 b) op2 c  ->  (a op2 c) op1 b
+            a, b, c = left.left, left.right, node.right
+            new = "((%s %s %s) %s %s)" % (src(a), node.op, src(c), left.op, src(b))
+            out.append(text[:node.start] + new + text[node.end:])
+        if right.kind == "bin" and right.op in "+-" and node.right.kind == "bin" and node.right.group:
+            # a op2 (b op1 c)  ->  (a op2 b) op1' c
+            a, b, c = node.left, right.left, right.right
+            op1 = right.op if node.op == "+" else ("+" if right.op == "-" else "-")
+            new = "((%s %s %s) %s %s)" % (src(a), node.op, src(b), op1, src(c))
+            out.append(text[:node.start] + new + text[node.end:])
+    return out
+
+
+# ------------------------------------------------------------------ mutations of a file
+DECLARATION = re.compile(r"^(?P<indent>\s*)(?P<const>(?:static\s+)?(?:const\s+)?)float\s+"
+                         r"(?P<rest>[A-Za-z_][A-Za-z_0-9]*\s*(?:=|;|,|\{).*)$")
+
+
+def statements(lines):
+    """(first line, last line) of each statement that ends in ';', for expressions
+    that run over several lines."""
+    spans, start, depth = [], None, 0
+    for i, line in enumerate(lines):
+        code = line.split("//")[0]
+        stripped = code.strip()
+        if start is None:
+            if not stripped or stripped.startswith("#"):
+                continue
+            start = i
+        depth += code.count("(") - code.count(")")
+        if depth <= 0 and (stripped.endswith(";") or stripped.endswith("{") or stripped.endswith("}")):
+            spans.append((start, i))
+            start, depth = None, 0
+    return spans
+
+
+def assignment_parts(statement):
+    """(prefix, expression, suffix) of an assignment or return, else None."""
+    code = statement.rstrip()
+    if not code.endswith(";"):
+        return None
+    body = code[:-1]
+    m = re.match(r"^(\s*return\s+)(.*)$", body, re.S)
+    if m:
+        return m.group(1), m.group(2), ";"
+    depth = 0
+    for k, ch in enumerate(body):
+        if ch in "([":
+            depth += 1
+        elif ch in ")]":
+            depth -= 1
+        elif ch == "=" and depth == 0 and body[k + 1:k + 2] != "=" and body[k - 1:k] not in "=!<>+-*/":
+            return body[:k + 1], body[k + 1:], ";"
+        elif ch in "+-*/" and depth == 0 and body[k + 1:k + 2] == "=":
+            return body[:k + 2], body[k + 2:], ";"
+    return None
+
+
+def file_mutations(path):
+    """[(kind, first line, last line, new text of those lines)] for one source file."""
+    with open(path) as f:
+        lines = f.read().split("\n")
+    out = []
+    for i, line in enumerate(lines):
+        code = line.split("//")[0]
+        if code.strip().startswith("#") or "static_assert" in code:
+            continue
+        # promote: every (extended) on the line, one at a time
+        for m in re.finditer(r"\(extended\)", code):
+            out.append(("promote", i, i, line[:m.start()] + line[m.end():]))
+        m = DECLARATION.match(code)
+        if m and "(" not in m.group("rest").split("=")[0]:
+            rest = m.group("rest").rstrip()
+            names = [n.strip() for n in rest.rstrip(";").split(",")]
+            if len(names) > 1 and all(re.fullmatch(r"[A-Za-z_][A-Za-z_0-9]*", n) for n in names):
+                for k in range(len(names)):
+                    parts = ["%sfloat %s;" % (m.group("const"), n) if j != k else
+                             "%sextended %s;" % (m.group("const"), n) for j, n in enumerate(names)]
+                    out.append(("keep", i, i, m.group("indent") + " ".join(parts) + line[len(code):]))
+            else:
+                out.append(("keep", i, i, m.group("indent") + m.group("const") + "extended " + rest
+                            + line[len(code):]))
+    if os.path.basename(path).split(".")[0] in INTEGER_ONLY:
+        return out
+    for first, last in statements(lines):
+        text = "\n".join(lines[first:last + 1])
+        if "//" in text:
+            continue
+        parts = assignment_parts(text)
+        if not parts:
+            continue
+        prefix, expression, suffix = parts
+        if re.search(r"\bint(32_t)?\b", prefix) or "bool" in prefix:
+            continue  # integer arithmetic: reassociation changes no value
+        for new in swaps(expression):
+            out.append(("swap", first, last, prefix + new + suffix))
+    return out
+
+
+def all_mutations(only):
+    found = []
+    for area in AREAS:
+        for directory, _, files in sorted(os.walk(os.path.join(ROOT, area))):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".hpp")):
+                    continue
+                path = os.path.relpath(os.path.join(directory, name), ROOT)
+                if only and not any(o in path for o in only):
+                    continue
+                for kind, first, last, text in file_mutations(os.path.join(ROOT, path)):
+                    found.append((path, kind, first, last, text))
+    return found
+
+
+# ------------------------------------------------------------------ running
+def run(cmd, cwd=None, quiet=True, timeout=None):
+    return subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE if quiet else None,
+                          stderr=subprocess.STDOUT if quiet else None, timeout=timeout)
+
+
+def problems(random_dir):
+    cases = []
+    for program in PROGRAMS:
+        for base in (os.path.join(GOLDEN, "cases", program), os.path.join(random_dir, program)):
+            for name in sorted(os.listdir(base)):
+                cases.append((program, os.path.join(base, name), base.startswith(GOLDEN)))
+    for name in sorted(os.listdir(os.path.join(ROOT, "examples"))):
+        program = max((p for p in PROGRAMS if name.startswith(p[4:] + "-")), key=len)
+        cases.append((program, os.path.join(ROOT, "examples", name), True))
+    return cases
+
+
+def outcome(program_dir, program, problem, scratch):
+    """Report, standard output and exit status of one run, as bytes."""
+    shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(scratch)
+    shutil.copy(problem, os.path.join(scratch, "p.dat"))
+    try:
+        done = subprocess.run([os.path.join(program_dir, program)], cwd=scratch,
+                              input=b"p.dat\nr.txt\n", stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, timeout=60)
+        status, out = done.returncode, done.stdout
+    except subprocess.TimeoutExpired:
+        status, out = "timeout", b""
+    report_path = os.path.join(scratch, "r.txt")
+    report = open(report_path, "rb").read() if os.path.exists(report_path) else None
+    return (report, out, status)
+
+
+def outcomes(program_dir, cases, scratch):
+    return [outcome(program_dir, program, problem, scratch) for program, problem, _ in cases]
+
+
+class Worker:
+    def __init__(self, number, base):
+        self.dir = os.path.join(base, "w%d" % number)
+        self.src = os.path.join(self.dir, "src")
+        self.build = os.path.join(self.dir, "build")
+        shutil.copytree(ROOT, self.src, ignore=shutil.ignore_patterns(".git", "build*"))
+        run(["cmake", "-S", self.src, "-B", self.build, "-DCMAKE_BUILD_TYPE=Release"], quiet=True)
+        self.make()
+
+    def make(self, targets=PROGRAMS):
+        return run(["cmake", "--build", self.build, "-j2", "--target"] + list(targets)).returncode == 0
+
+    def try_mutant(self, mutation, cases, baseline, suite):
+        path, kind, first, last, text = mutation
+        target = os.path.join(self.src, path)
+        with open(target) as f:
+            original = f.read()
+        lines = original.split("\n")
+        mutated = "\n".join(lines[:first] + text.split("\n") + lines[last + 1:])
+        with open(target, "w") as f:
+            f.write(mutated)
+        try:
+            if not self.make():
+                return "does not build", None
+            results = outcomes(os.path.join(self.build, "programs"), cases,
+                               os.path.join(self.dir, "scratch"))
+            golden = any(r != b for r, b, c in zip(results, baseline, cases) if c[2])
+            moved = any(r != b for r, b in zip(results, baseline))
+            if golden:
+                return "caught by the golden reports", None
+            if not moved:
+                return "no report moves", None
+            if suite:
+                ok = self.make(["all"]) and run(["ctest", "--test-dir", self.build, "-j4"]).returncode != 0
+                return ("random reports move; another test fails" if ok else
+                        "random reports move; THE SUITE PASSES"), self.moved(results, baseline, cases)
+            return "random reports move, golden ones do not", self.moved(results, baseline, cases)
+        finally:
+            with open(target, "w") as f:
+                f.write(original)
+
+    @staticmethod
+    def moved(results, baseline, cases):
+        return [c[1] for r, b, c in zip(results, baseline, cases) if r != b][:5]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--workers", type=int, default=6)
+    parser.add_argument("--random", type=int, default=40, help="random problems per program")
+    parser.add_argument("--seed", type=int, default=2026)
+    parser.add_argument("--only", nargs="*", default=[], help="only files whose path contains one of these")
+    parser.add_argument("--list", action="store_true", help="list the mutations and stop")
+    parser.add_argument("--suite", action="store_true", help="run the whole suite on gaps")
+    parser.add_argument("--out", default=None, help="write the results here as well")
+    args = parser.parse_args()
+
+    mutations = all_mutations(args.only)
+    if args.list:
+        for path, kind, first, last, text in mutations:
+            print("%s:%d %s  %s" % (path, first + 1, kind, " ".join(text.split())))
+        print("%d mutations" % len(mutations))
+        return 0
+
+    base = tempfile.mkdtemp(prefix="bem-mutate-")
+    random_dir = os.path.join(base, "random")
+    run([sys.executable, os.path.join(GOLDEN, "make_cases.py"), "random", random_dir,
+         str(args.seed), str(args.random)])
+    cases = problems(random_dir)
+    print("%d mutations, %d problems per mutant, workers in %s" % (len(mutations), len(cases), base),
+          flush=True)
+    with futures.ThreadPoolExecutor(args.workers) as pool:
+        workers = list(pool.map(lambda n: Worker(n, base), range(args.workers)))
+    baseline = outcomes(os.path.join(workers[0].build, "programs"), cases,
+                        os.path.join(workers[0].dir, "scratch"))
+
+    free = list(workers)
+    results = []
+
+    def job(mutation):
+        worker = free.pop()
+        try:
+            return mutation, worker.try_mutant(mutation, cases, baseline, args.suite)
+        finally:
+            free.append(worker)
+
+    with futures.ThreadPoolExecutor(args.workers) as pool:
+        for mutation, (verdict, moved) in pool.map(job, mutations):
+            path, kind, first, last, text = mutation
+            line = "%s | %s:%d %s  %s" % (verdict, path, first + 1, kind, " ".join(text.split()))
+            if moved:
+                line += "\n    moved: " + ", ".join(os.path.basename(m) for m in moved)
+            print(line, flush=True)
+            results.append(line)
+    summary = {}
+    for line in results:
+        verdict = line.split(" | ")[0]
+        summary[verdict] = summary.get(verdict, 0) + 1
+    print("\n".join("%5d  %s" % (n, v) for v, n in sorted(summary.items())))
+    if args.out:
+        with open(args.out, "w") as f:
+            f.write("\n".join(results) + "\n\n")
+            f.write("\n".join("%5d  %s" % (n, v) for v, n in sorted(summary.items())) + "\n")
+    shutil.rmtree(base, ignore_errors=True)
+    gaps = [line for line in results if line.startswith("random reports move")
+            and "another test fails" not in line]
+    return 1 if gaps else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
