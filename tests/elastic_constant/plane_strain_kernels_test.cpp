@@ -92,7 +92,7 @@ const KelvinCase kelvin_cases[] = {
      {0.0, -2.893726238e-01, 2.893726238e-01, 0.0}},
 };
 
-// four_pi lies 2.4e-7 below 4 pi; the inputs are 32-bit reals.
+// four_pi lies 2.1e-7 (relative) below 4 pi, and the inputs are 32-bit reals.
 void expect_kelvin(const extended* actual, const double* expected, int count, const char* what,
                    int case_number) {
   double scale = 0.0;
