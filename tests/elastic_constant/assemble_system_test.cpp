@@ -1,10 +1,13 @@
 // The assembled plane-strain system: node placement on two boundaries, the
-// symmetric g blocks, the free-term blocks, and the moves of the boundary
-// conditions (traction scaling and column exchange) with the right-hand side.
+// symmetric g blocks, the free-term blocks, the moves of the boundary conditions
+// (traction scaling and column exchange), and the assembled system against
+// known solutions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "common/column_matrix.hpp"
@@ -74,12 +77,6 @@ TEST(ElasticConstantAssembly, BlocksOfADisplacementProblem) {
     EXPECT_EQ(h(2 * i - 1, 2 * i), 0.0f);
     EXPECT_EQ(h(2 * i, 2 * i - 1), 0.0f);
   }
-  // the right-hand side is H u
-  for (int i = 1; i <= 24; ++i) {
-    double sum = 0;
-    for (int j = 1; j <= 24; ++j) sum += static_cast<double>(h(i, j)) * a.displacement[j];
-    EXPECT_NEAR(a.traction[i], sum, 1e-9) << "row " << i;
-  }
   // a rigid translation gives no traction: the rows of H sum to zero in each direction
   for (int i = 1; i <= 24; ++i) {
     double x_sum = 0, y_sum = 0;
@@ -91,6 +88,71 @@ TEST(ElasticConstantAssembly, BlocksOfADisplacementProblem) {
     EXPECT_NEAR(y_sum, 0.0, 0.02) << "row " << i;
   }
 }
+
+// A known solution on the plate with the hole: displacement u0 + E x, E symmetric,
+// in plane strain.  Each node gets a given displacement or a given traction
+// (mixed, both directions); the exact unknowns x (traction / G where the
+// displacement is given, displacement where the traction is) must satisfy the
+// assembled system G x = right-hand side.
+struct KnownSolution {
+  const char* name;
+  double u0x, u0y, exx, exy, eyy;
+  double tolerance;  // on each row of G x - right-hand side
+};
+void PrintTo(const KnownSolution& s, std::ostream* os) { *os << s.name; }
+
+class ElasticConstantKnownSolution : public testing::TestWithParam<KnownSolution> {};
+
+TEST_P(ElasticConstantKnownSolution, SatisfiesTheAssembledSystem) {
+  const KnownSolution& s = GetParam();
+  const double shear_modulus = 2.0, nu = 0.3;  // nu as Assembly sets it
+  const double lambda = 2 * shear_modulus * nu / (1 - 2 * nu);
+  const double sxx = lambda * (s.exx + s.eyy) + 2 * shear_modulus * s.exx;
+  const double syy = lambda * (s.exx + s.eyy) + 2 * shear_modulus * s.eyy;
+  const double sxy = 2 * shear_modulus * s.exy;
+  Assembly a(static_cast<float>(shear_modulus));
+  double exact[25];
+  for (int j = 1; j <= 12; ++j) {
+    const int p2 = j == 8 ? 1 : (j == 12 ? 9 : j + 1);  // each boundary closes on itself
+    const double x1 = outer_and_hole_x[j], y1 = outer_and_hole_y[j];
+    const double x2 = outer_and_hole_x[p2], y2 = outer_and_hole_y[p2];
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    const double nx = (y2 - y1) / length, ny = (x1 - x2) / length;
+    const double x = (x1 + x2) / 2, y = (y1 + y2) / 2;
+    const double u[2] = {s.u0x + s.exx * x + s.exy * y, s.u0y + s.exy * x + s.eyy * y};
+    const double t[2] = {sxx * nx + sxy * ny, sxy * nx + syy * ny};
+    for (int d = 0; d < 2; ++d) {
+      const int c = 2 * j - 1 + d;
+      a.code[c] = (j + d) % 3 == 0 ? 1 + j % 2 : 0;  // codes 1 and 2 both give the traction
+      a.displacement[c] = static_cast<float>(a.code[c] > 0 ? t[d] : u[d]);
+      exact[c] = a.code[c] > 0 ? u[d] : t[d] / shear_modulus;
+    }
+  }
+  a.assemble();
+  bem_common::ColumnMatrix g = a.gm();
+  double largest_right_hand_side = 0;
+  for (int i = 1; i <= 24; ++i) {
+    double sum = 0;
+    for (int j = 1; j <= 24; ++j) sum += static_cast<double>(g(i, j)) * exact[j];
+    EXPECT_NEAR(sum, a.traction[i], s.tolerance) << "row " << i;
+    largest_right_hand_side = std::fmax(largest_right_hand_side, std::fabs(a.traction[i]));
+  }
+  // the given values do reach the right-hand side: it is not trivially small
+  EXPECT_GT(largest_right_hand_side, 10 * s.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MixedConditions, ElasticConstantKnownSolution,
+    testing::Values(
+        // Exact for constant elements up to the 4-point rule, which leaves at most
+        // 7.2e-4 in an entry of a row sum of H on this mesh (against adaptive
+        // quadrature of the traction kernel): 1e-3 (|u0x| + |u0y|).
+        KnownSolution{"rigid_translation", 0.003, -0.002, 0.0, 0.0, 0.0, 5e-6},
+        // The constant elements hold the linear displacement at its midpoint value;
+        // the integral of the traction kernel against u - u(node) over the elements
+        // (adaptive quadrature) leaves up to 6.7e-5 in a row on this mesh.
+        KnownSolution{"uniform_strain", 0.0, 0.0, 0.001, 0.0004, -0.0006, 1e-4}),
+    [](const testing::TestParamInfo<KnownSolution>& info) { return info.param.name; });
 
 TEST(ElasticConstantAssembly, TractionColumnsAreExchangedAndDisplacementColumnsScaled) {
   Assembly plain(2.0f);

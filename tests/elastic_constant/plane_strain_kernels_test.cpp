@@ -1,4 +1,5 @@
-// The expanded kernel terms against the index form of the plane-strain kernels.
+// The plane-strain kernels against the Kelvin solution worked out independently, and
+// the expanded stress-kernel terms against their index form.
 #include "elastic/kernels/plane_strain_kernels.hpp"
 
 #include <gtest/gtest.h>
@@ -62,37 +63,66 @@ TEST(PlaneStrainKernels, FourPiIsTheStoredConstant) {
   EXPECT_EQ(m.c14, 0.0f);
 }
 
-TEST(PlaneStrainKernels, DisplacementAndTractionMatchTheIndexForm) {
-  for (const Configuration& c : configurations) {
-    const KernelInputs s = make(c);
-    const extended nu = c.poisson_ratio, G = c.shear_modulus, C = s.material.c, r = c.r;
-    const extended w = 0.6521451L, J = 1.75L;
-    const extended log_inverse_r = std::log(1.0L / r);
-    const DisplacementTerms u = displacement_kernel(log_inverse_r, s.ray, s.material, w, J);
-    const TractionTerms t = traction_kernel(s.ray, c.signed_distance, s.normal, s.material, w, J);
-    const extended u_terms[3] = {u.u11, u.u12, u.u22};
-    const extended t_terms[4] = {t.t11, t.t12, t.t21, t.t22};
-    const int ui[3] = {1, 1, 2}, uj[3] = {1, 2, 2};
-    const extended dr_dn = c.signed_distance / r;
-    for (int e = 0; e < 3; ++e) {
-      const int i = ui[e], j = uj[e];
-      const extended expected =
-          ((3 - 4 * nu) * log_inverse_r * delta(i, j) + s.rv[i] * s.rv[j]) / (2 * G * C) * w * J;
-      expect_close(u_terms[e], expected, std::fabs(expected) + 1 / (G * C), "U", e);
-    }
-    for (int e = 0; e < 4; ++e) {
-      const int i = e / 2 + 1, j = e % 2 + 1;
-      const extended expected =
-          -(dr_dn * ((1 - 2 * nu) * delta(i, j) + 2 * s.rv[i] * s.rv[j]) +
-            (1 - 2 * nu) * (s.nv[i] * s.rv[j] - s.nv[j] * s.rv[i])) /
-          (C * r) * w * J;
-      expect_close(t_terms[e], expected, 1 / (C * r), "T", e);
-    }
-    // The curved-element form with dr/dn and a shape factor of 1 is the same kernel.
-    const TractionTerms curved = traction_kernel_curved(s.ray, (float)dr_dn, s.normal,
-                                                        s.material, w, J, 1.0L, true);
-    const extended curved_terms[4] = {curved.t11, curved.t12, curved.t21, curved.t22};
-    for (int e = 0; e < 4; ++e) expect_close(curved_terms[e], t_terms[e], 1 / (C * r), "T curved", e);
+// The plane-strain Kelvin solution at given points: the source at the origin, the
+// boundary point Q = r (rx, ry) with the normal n there, d = r dr/dn.
+struct KelvinCase {
+  float r, rx, ry, nx, ny, d, poisson_ratio, shear_modulus;
+  double u[3];  // U11, U12, U22
+  double t[4];  // T11, T12, T21, T22: traction in direction j by the unit load in direction i
+};
+
+// U is ((3 - 4 nu) ln(1/r) delta_ij + r_i r_j) / (8 pi (1 - nu) G); T was obtained in
+// sympy by applying plane-strain Hooke's law to the gradient of that displacement field
+// (the limit nu -> 1/2 for the incompressible case) and contracting with n; exact pi.
+const KelvinCase kelvin_cases[] = {
+    {5.0f, 0.6f, 0.8f, 0.28f, 0.96f, 4.68f, 0.25f, 1.0f,
+     {-1.516680731e-01, 2.546479089e-02, -1.368136117e-01},
+     {-2.423229502e-02, -1.533319942e-02, -2.280287142e-02, -3.535531568e-02}},
+    {2.5f, -0.8f, -0.6f, 0.0f, -1.0f, 1.5f, 0.3f, 80000.0f,
+     {-7.171374783e-07, 3.410463066e-07, -9.160811572e-07},
+     {-4.583662361e-02, -1.164104727e-02, -4.074366543e-02, -3.055774907e-02}},
+    {1.3f, 5.0f / 13.0f, -12.0f / 13.0f, -0.6f, 0.8f, -1.26f, 0.5f, 3.0f,
+     {-3.035489824e-03, -9.417452254e-03, 1.564245715e-02},
+     {3.510647882e-02, -8.425554916e-02, -8.425554916e-02, 2.022133180e-01}},
+    {7.0f, 1.0f, 0.0f, 0.6f, 0.8f, 4.2f, 0.0f, 0.5f,
+     {-3.849743570e-01, 0.0, -4.645518286e-01},
+     {-2.046277840e-02, 9.094568177e-03, -9.094568177e-03, -6.820926133e-03}},
+    {0.05f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.45f, 2.0f,  // ray along the element: d = 0
+     {1.300324362e-01, 0.0, 1.662040142e-01},
+     {0.0, -2.893726238e-01, 2.893726238e-01, 0.0}},
+};
+
+// four_pi lies 2.1e-7 (relative) below 4 pi, and the inputs are 32-bit reals.
+void expect_kelvin(const extended* actual, const double* expected, int count, const char* what,
+                   int case_number) {
+  double scale = 0.0;
+  for (int e = 0; e < count; ++e) scale = std::fmax(scale, std::fabs(expected[e]));
+  for (int e = 0; e < count; ++e)
+    EXPECT_NEAR((double)actual[e], expected[e], 1e-6 * scale)
+        << what << " entry " << e << ", case " << case_number;
+}
+
+TEST(PlaneStrainKernels, DisplacementAndTractionAreTheKelvinSolution) {
+  int case_number = 0;
+  for (const KelvinCase& c : kelvin_cases) {
+    ++case_number;
+    const Ray ray{c.r, c.rx, c.ry};
+    const Normal normal{c.nx, c.ny};
+    const PlaneStrainMaterial material = plane_strain_material(c.shear_modulus, c.poisson_ratio);
+    // the integration weight factors multiply every entry
+    const extended w = 0.6521451L, J = 1.75L, wj = w * J;
+    const DisplacementTerms u =
+        displacement_kernel(std::log(1.0L / (extended)c.r), ray, material, w, J);
+    const TractionTerms t = traction_kernel(ray, c.d, normal, material, w, J);
+    const TractionTerms curved = traction_kernel_curved(ray, (float)((extended)c.d / c.r), normal,
+                                                        material, w, J, 1.0L, true);
+    const extended u_terms[3] = {u.u11 / wj, u.u12 / wj, u.u22 / wj};
+    const extended t_terms[4] = {t.t11 / wj, t.t12 / wj, t.t21 / wj, t.t22 / wj};
+    const extended curved_terms[4] = {curved.t11 / wj, curved.t12 / wj, curved.t21 / wj,
+                                      curved.t22 / wj};
+    expect_kelvin(u_terms, c.u, 3, "U", case_number);
+    expect_kelvin(t_terms, c.t, 4, "T", case_number);
+    expect_kelvin(curved_terms, c.t, 4, "T curved", case_number);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 
 #include "elastic/quadratic/element_blocks.hpp"
 #include "elastic/quadratic/integrate_element.hpp"
@@ -292,13 +293,87 @@ TEST(StressBlocks, FallOffWithDistanceLikeTheKernels) {
   EXPECT_NEAR(block_scale(s1) / block_scale(s2), 4.0, 0.1);   // 1/r^2
 }
 
-TEST(StressBlocks, IncompressibleMaterialIsAccepted) {
-  set_material(1.0f, 0.5f);
-  StressBlock d, s;
-  integrate_stress_kernels(2.0f, 1.0f, curved.x1, curved.y1, curved.x2, curved.y2, curved.x3,
-                           curved.y3, d, s);
-  EXPECT_TRUE(std::isfinite(block_scale(d)) && std::isfinite(block_scale(s)));
+// Somigliana's identity for the stress: with the displacements and tractions of a
+// uniform stress on a boundary, the sum over the elements of element_d x traction
+// minus element_s x displacement is that stress at every internal point.  On the
+// square of straight elements the traction is constant on each side and the
+// displacement linear, so the quadratic shape functions carry both exactly and
+// only the 10-point rule and the 32-bit storage stand between the sum and the
+// stress.  A rigid motion is added to the displacement: it must cause no stress.
+struct UniformStressCase {
+  const char* name;
+  float shear_modulus, poisson_ratio;
+  double sxx, sxy, syy;
+};
+void PrintTo(const UniformStressCase& c, std::ostream* os) { *os << c.name; }
+
+class StressIdentity : public testing::TestWithParam<UniformStressCase> {};
+
+TEST_P(StressIdentity, UniformStressOnASquareIsReproducedInside) {
+  const UniformStressCase& c = GetParam();
+  set_material(c.shear_modulus, c.poisson_ratio);
+  const double mu = c.shear_modulus, nu = c.poisson_ratio;
+  // plane strain: 2 mu e = sigma - nu (sxx + syy) I
+  const double exx = (c.sxx - nu * (c.sxx + c.syy)) / (2 * mu);
+  const double eyy = (c.syy - nu * (c.sxx + c.syy)) / (2 * mu);
+  const double exy = c.sxy / (2 * mu);
+  const double shift[2] = {0.02, -0.01}, turn = 0.03;
+  // the square [0, 2] x [0, 2], counter-clockwise, two elements a side
+  const int elements = 8;
+  double px[17], py[17];
+  for (int i = 0; i < 16; ++i) {
+    const int side = i / 4, step = i % 4;
+    const double along = 0.5 * step;
+    const double xs[4] = {along, 2.0, 2.0 - along, 0.0};
+    const double ys[4] = {0.0, along, 2.0, 2.0 - along};
+    px[i] = xs[side];
+    py[i] = ys[side];
+  }
+  px[16] = px[0];
+  py[16] = py[0];
+  const float internal[][2] = {{1.0f, 1.0f}, {0.6f, 1.3f}, {1.45f, 0.55f}};
+  for (const auto& point : internal) {
+    double sigma[3] = {0.0, 0.0, 0.0};
+    for (int e = 0; e < elements; ++e) {
+      const int first = 2 * e;
+      // outward unit normal of an element of length 1
+      const double nx = py[first + 2] - py[first], ny = px[first] - px[first + 2];
+      const double t[2] = {c.sxx * nx + c.sxy * ny, c.sxy * nx + c.syy * ny};
+      StressBlock d, s;
+      integrate_stress_kernels(point[0], point[1], px[first], py[first], px[first + 1],
+                               py[first + 1], px[first + 2], py[first + 2], d, s);
+      for (int k = 1; k <= 3; ++k) {
+        const double x = px[first + k - 1], y = py[first + k - 1];
+        const double u[2] = {shift[0] - turn * y + exx * x + exy * y,
+                             shift[1] + turn * x + exy * x + eyy * y};
+        for (int dir = 0; dir < 2; ++dir) {
+          const int j = 2 * (k - 1) + dir + 1;
+          const float traction = static_cast<float>(t[dir]);
+          const float displacement = static_cast<float>(u[dir]);
+          for (int component = 1; component <= 3; ++component)
+            sigma[component - 1] += d(component, j) * (double)traction -
+                                    s(component, j) * (double)displacement;
+        }
+      }
+    }
+    const double expected[3] = {c.sxx, c.sxy, c.syy};
+    const double scale = std::fmax(std::fabs(c.sxx), std::fmax(std::fabs(c.sxy), std::fabs(c.syy)));
+    // at half an element length or more from the boundary the 10-point rule and the
+    // 32-bit entries and values together leave about 2e-6 of the stress
+    for (int component = 0; component < 3; ++component)
+      EXPECT_NEAR(sigma[component], expected[component], 1e-5 * scale)
+          << "point (" << point[0] << ", " << point[1] << "), component " << component;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Materials, StressIdentity,
+    testing::Values(
+        // 1 - 2 nu vanishes: every term with that factor drops out of the kernels
+        UniformStressCase{"incompressible", 3.0f, 0.5f, 1.5, -0.4, 0.7},
+        UniformStressCase{"incompressible_shear", 1.0f, 0.5f, 0.0, 2.0, 0.0},
+        UniformStressCase{"compressible", 3.0f, 0.2f, 1.5, -0.4, 0.7}),
+    [](const testing::TestParamInfo<UniformStressCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace elastic_quadratic
