@@ -730,17 +730,20 @@ def golden_cases():
     for program in PROGRAMS:
         rng = random.Random("golden " + program)
         for k in range(RANDOM_CASES):
-            cases[program]["random-%02d" % k] = random_problem(program, rng, k)
+            cases[program]["random-%02d" % k] = random_problem(program, rng, k, internal_count=20)
     return cases
 
 
-RANDOM_CASES = 16
+# Each with the most internal points a program holds: every internal result is one
+# more place where a changed rounding can show.
+RANDOM_CASES = 24
 
 
 # ---------------------------------------------------------------- random valid problems
 
-def random_problem(program, rng, index):
-    """A random valid problem: irregular geometry, interior or exterior, mixed codes."""
+def random_problem(program, rng, index, internal_count=None):
+    """A random valid problem: irregular geometry, interior or exterior, mixed codes;
+    internal_count internal points (a random count when None)."""
     title = "Random problem %d of %s" % (index, program)
     lobes = rng.randint(1, 5)
     wave = rng.uniform(0.0, 0.22)
@@ -752,6 +755,8 @@ def random_problem(program, rng, index):
     exterior = rng.random() < 0.3 and program in (
         "bem-potential-linear", "bem-potential-quadratic", "bem-elastic-quadratic")
     count_internal = rng.randint(0, 20)
+    if internal_count is not None:
+        count_internal = internal_count
     shifted = lambda pts: [(x + centre[0], y + centre[1]) for x, y in pts]
 
     def around(count):
