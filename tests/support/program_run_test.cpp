@@ -18,14 +18,14 @@ TEST(RunTimeLimit, AProgramWaitingForAnAnswerIsKilledAtTheLimit) {
   bem_test::RunRequest request;
   request.program = BEM_PROGRAM;
   request.standard_input_held_open = true;
-  request.time_limit = 200ms;
+  request.time_limit = 500ms;
   const auto started = std::chrono::steady_clock::now();
   bem_test::ProgramRun run;
   EXPECT_NONFATAL_FAILURE(run = bem_test::run_program(request), "ms and was killed");
   const auto took = std::chrono::steady_clock::now() - started;
   EXPECT_TRUE(run.overran);
   EXPECT_EQ(run.exit_status, 128 + SIGKILL);
-  EXPECT_GE(took, 200ms);
+  EXPECT_GE(took, 500ms);
   EXPECT_LT(took, 10s);
   EXPECT_EQ(run.standard_output, "NAME OF INPUT FILE (MAX. 10 CHART.)");
 }
