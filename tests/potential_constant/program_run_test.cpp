@@ -378,4 +378,26 @@ TEST(Examples, AnnulusGivesTheLogarithmOfTheRadiusInside) {
             "");
 }
 
+// The several-boundaries program at its full 100 elements: an annulus 2 < r < 4
+// with u = ln r, the potential ln 2 given on the hole, which is numbered first
+// (50 elements, clockwise), and the derivative 1/4 on the outer circle (50
+// elements, counter-clockwise).  At r = 3 the potential is ln 3 at every angle.
+TEST(Examples, AnnulusOfAHundredElementsWithTheHoleFirst) {
+  const auto result =
+      run(multi_program, bem_test::read_file(fixtures + "/annulus-hole-first.dat"));
+  expect_normal_end(result);
+  const auto lines = bem_test::report_lines(result.file("r.txt"));
+  ASSERT_GT(lines.size(), 9u);
+  const std::string ln_3 = "{1.09861~0.003}";
+  const std::string f2_12 = "      .21213E+01";
+  const std::string minus_f2_12 = "     -.21213E+01";
+  const std::string minus_f3 = "     -.30000E+01";
+  EXPECT_EQ(potential_constant_test::lines_mismatch(
+                {lines.end() - 9, lines.end()},
+                {f3 + f0 + ln_3, f2_12 + f2_12 + ln_3, f0 + f3 + ln_3, minus_f2_12 + f2_12 + ln_3,
+                 minus_f3 + f0 + ln_3, minus_f2_12 + minus_f2_12 + ln_3, f0 + minus_f3 + ln_3,
+                 f2_12 + minus_f2_12 + ln_3, rule()}),
+            "");
+}
+
 }  // namespace

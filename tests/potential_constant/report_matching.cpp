@@ -1,8 +1,8 @@
 #include "tests/potential_constant/report_matching.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 
 #include "tests/support/program_run.hpp"
 
@@ -10,7 +10,20 @@ namespace potential_constant_test {
 
 namespace {
 
-const std::regex e14_5_field("^ *-?\\.[0-9]{5}E[+-][0-9]{2}$");
+bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Blanks, an optional minus, then ".ddddd" and an exponent "E+dd" or "E-dd".
+bool is_e14_5_field(const std::string& field) {
+  std::size_t i = field.find_first_not_of(' ');
+  if (i == std::string::npos) return false;
+  if (field[i] == '-') ++i;
+  const std::string number = field.substr(i);
+  if (number.size() != 10 || number[0] != '.' || number[6] != 'E') return false;
+  if (number[7] != '+' && number[7] != '-') return false;
+  for (std::size_t d : {1, 2, 3, 4, 5, 8, 9})
+    if (!is_digit(number[d])) return false;
+  return true;
+}
 
 std::string line_mismatch(const std::string& actual, const std::string& expected) {
   std::size_t a = 0;
@@ -24,7 +37,7 @@ std::string line_mismatch(const std::string& actual, const std::string& expected
       const double tolerance = std::strtod(placeholder.substr(tilde + 1).c_str(), nullptr);
       const std::string field = actual.substr(a, 16);
       if (field.size() != 16 || field.compare(0, 2, "  ") != 0 ||
-          !std::regex_match(field.substr(2), e14_5_field)) {
+          !is_e14_5_field(field.substr(2))) {
         return "field at column " + std::to_string(a + 1) + " is not an E14.5 field: '" + field + "'";
       }
       const double printed = std::strtod(field.c_str(), nullptr);

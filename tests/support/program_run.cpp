@@ -1,13 +1,19 @@
 #include "tests/support/program_run.hpp"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <ftw.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -63,6 +69,54 @@ std::shared_ptr<void> owned_directory(const std::string& directory) {
   return std::shared_ptr<void>(nullptr, [directory](void*) { remove_directory(directory); });
 }
 
+// A pipe holding the answers whose writing end stays with the caller, so that
+// the program's read past them waits.  The answers must fit in the pipe.
+static void open_held_input(const std::string& answers, int ends[2]) {
+  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+  const ssize_t written = ::write(ends[1], answers.data(), answers.size());
+  if (written != static_cast<ssize_t>(answers.size()))
+    throw std::runtime_error("the answers do not fit in a pipe");
+}
+
+static void pause_for(std::chrono::nanoseconds pause) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(pause);
+  struct timespec interval {};
+  interval.tv_sec = static_cast<time_t>(seconds.count());
+  interval.tv_nsec = static_cast<long>((pause - seconds).count());
+  ::nanosleep(&interval, nullptr);
+}
+
+static int wait_for(pid_t child) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+// Waits for the program to end.  Past the time limit its process group (the
+// program and whatever it started) is killed; `overran` tells.  The polls
+// start short, so a quick run is not held up.
+static int wait_within(pid_t child, std::chrono::milliseconds limit, bool& overran) {
+  using clock = std::chrono::steady_clock;
+  const clock::time_point deadline = clock::now() + limit;
+  std::chrono::nanoseconds pause = std::chrono::microseconds(50);
+  for (;;) {
+    int status = 0;
+    const pid_t ended = ::waitpid(child, &status, WNOHANG);
+    if (ended == child) return status;
+    if (ended < 0 && errno != EINTR) throw std::runtime_error("waitpid failed");
+    const clock::time_point now = clock::now();
+    if (now >= deadline) break;
+    pause_for(std::min<std::chrono::nanoseconds>(pause, deadline - now));
+    pause = std::min<std::chrono::nanoseconds>(pause * 2, std::chrono::milliseconds(5));
+  }
+  overran = true;
+  ::kill(-child, SIGKILL);
+  ::kill(child, SIGKILL);  // the program too, should it have left its group
+  return wait_for(child);
+}
+
 ProgramRun run_program(const RunRequest& request) {
   ProgramRun run;
   char pattern[] = "/tmp/bem-run-XXXXXX";
@@ -75,12 +129,16 @@ ProgramRun run_program(const RunRequest& request) {
   const std::string output_path = run.directory + "/.stdout";
   const std::string error_path = run.directory + "/.stderr";
   write_file(input_path, request.standard_input);
+  int held_input[2] = {-1, -1};
+  if (request.standard_input_held_open) open_held_input(request.standard_input, held_input);
 
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
+    ::setpgid(0, 0);  // a group of its own, killed as one at the time limit
     if (::chdir(run.directory.c_str()) != 0) ::_exit(120);
-    const int in = ::open(input_path.c_str(), O_RDONLY);
+    const int in = request.standard_input_held_open ? ::dup(held_input[0])
+                                                    : ::open(input_path.c_str(), O_RDONLY);
     int out = -1;
     switch (request.standard_output_to) {
       case RunRequest::Output::file:
@@ -112,8 +170,14 @@ ProgramRun run_program(const RunRequest& request) {
     ::execv(request.program.c_str(), argv.data());
     ::_exit(122);
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  ::setpgid(child, child);  // as the child does, whichever runs first
+  if (held_input[0] >= 0) ::close(held_input[0]);
+  const int status = wait_within(child, request.time_limit, run.overran);
+  if (held_input[1] >= 0) ::close(held_input[1]);
+  if (run.overran) {
+    ADD_FAILURE() << request.program << " was still running after " << request.time_limit.count()
+                  << " ms and was killed";
+  }
   if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
   else if (WIFSIGNALED(status)) run.exit_status = 128 + WTERMSIG(status);
   run.standard_output = read_file(output_path);

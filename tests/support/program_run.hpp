@@ -2,6 +2,7 @@
 // Runs a built program as a user would: in a scratch directory of its own, with
 // the answers on standard input, and collects standard output, standard error,
 // the exit status and the files the run left behind.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ struct ProgramRun {
   std::string standard_output;
   std::string standard_error;
   int exit_status = -1;  // the process's exit status (128 + n for a signal n)
+  bool overran = false;  // killed at the time limit (the test has failed)
   std::string directory;  // removed with its files when the last copy of the run goes
   // The content of a file in the run's directory ("" when absent); exists() tells.
   std::string file(const std::string& name) const;
@@ -32,6 +34,12 @@ struct RunRequest {
   enum class Output { file, full_device, closed_pipe } standard_output_to = Output::file;
   // Starts the program with standard error closed (standard_error stays "").
   bool standard_error_closed = false;
+  // The answers go through a pipe kept open until the run ends: a read past
+  // them waits, as at a console where nobody types, instead of meeting the end.
+  bool standard_input_held_open = false;
+  // A run still going at this limit is killed, with every process it started,
+  // and fails the test.
+  std::chrono::milliseconds time_limit = std::chrono::seconds(30);
 };
 
 ProgramRun run_program(const RunRequest& request);
