@@ -146,7 +146,7 @@ TEST(GoldenSet, EveryExpectedFileHasItsProblem) {
   for (const GoldenCase& c : golden_cases()) known.insert(c.expected);
   for (const std::string& program : programs) {
     const std::string directory = golden_dir + "/expected/" + program;
-    for (const std::string& extension : {".report", ".stdout", ".status"})
+    for (const char* extension : {".report", ".stdout", ".status"})
       for (const std::string& name : names_in(directory, extension))
         EXPECT_TRUE(known.count(directory + "/" + name)) << directory + "/" + name + extension;
   }
