@@ -21,8 +21,10 @@ void open_file(int unit, const std::string& answer, OpenMode mode);
 const std::string& unit_file_name(int unit);
 
 // Byte-level input: the next byte of the unit, or -1 at the end of its input.
-// On a file, Ctrl-Z and NUL bytes at the very end are not part of it.
-// A read fault ends the run with 6500.
+// The input is read as the reads need it (see input_stream.hpp).  On a file and
+// on redirected standard input, Ctrl-Z and NUL bytes at the very end are not
+// part of it.  A read fault, or a record longer than longest_input_record,
+// ends the run with 6500.
 int read_byte(int unit);
 
 // Byte-level output: appends bytes to the unit's file (buffered) or writes them
