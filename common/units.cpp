@@ -88,9 +88,15 @@ void write_all(int descriptor, std::string_view bytes, const std::string& name, 
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (!report_failure) return;
-      const bool full = n < 0 && (errno == ENOSPC || errno == EDQUOT);
-      fatal_io_error(full ? 6422 : 6421, IoStatement::write, name,
-                     full ? "no space left on the device" : "the file cannot be written");
+      if (n < 0 && (errno == ENOSPC || errno == EDQUOT))
+        fatal_io_error(6422, IoStatement::write, name, "no space left on the device");
+      // A file-size limit set on the process: the device has room, but this
+      // process may not write past the limit, as it may not write a file it has
+      // no access to; so it is the refused write, not the full disk.
+      if (n < 0 && errno == EFBIG)
+        fatal_io_error(6421, IoStatement::write, name,
+                       "the file cannot grow beyond the file-size limit of the process");
+      fatal_io_error(6421, IoStatement::write, name, "the file cannot be written");
     }
     written += static_cast<std::size_t>(n);
   }
