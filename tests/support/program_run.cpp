@@ -135,7 +135,10 @@ ProgramRun run_program(const RunRequest& request) {
   const std::vector<pid_t> fifo_writers = start_fifo_writers(request, run.directory);
 
   const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("fork failed");
+  if (child < 0) {
+    end_fifo_writers(fifo_writers);
+    throw std::runtime_error("fork failed");
+  }
   if (child == 0) {
     if (::chdir(run.directory.c_str()) != 0) ::_exit(120);
     const int in = ::open(input_path.c_str(), O_RDONLY);
@@ -175,12 +178,12 @@ ProgramRun run_program(const RunRequest& request) {
   ::waitpid(child, &status, 0);
   if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
   else if (WIFSIGNALED(status)) run.exit_status = 128 + WTERMSIG(status);
-  end_fifo_writers(fifo_writers);
   run.standard_output = read_file(output_path);
   run.standard_error = read_file(error_path);
   ::unlink(input_path.c_str());
   ::unlink(output_path.c_str());
   ::unlink(error_path.c_str());
+  end_fifo_writers(fifo_writers);
   return run;
 }
 
