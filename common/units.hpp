@@ -14,7 +14,10 @@ enum class OpenMode { existing, create_new };
 void set_command_arguments(int argc, char** argv);
 
 // Connects unit to the file that the 10-character answer names (blank answers
-// are taken from the command line or asked for again).  Every failure ends the run.
+// are taken from the command line or asked for again).  An existing file (the
+// problem file) is opened for reading only; a new one (the report) is created
+// and never replaces a file of that name.  Every failure ends the run, with the
+// number and text of open_failure.hpp.
 void open_file(int unit, const std::string& answer, OpenMode mode);
 
 // The name a unit's file was opened under (trimmed); "CON" for the console.
