@@ -66,21 +66,24 @@ void floating_point_error(int digits) {
 }
 
 void refuse_value(std::string_view quantity, std::int32_t value, std::int32_t lowest,
-                  std::int32_t highest) {
+                  std::int32_t highest, std::string_view which) {
   std::string range = value > highest ? "above the largest supported value " + std::to_string(highest)
                                       : "below the smallest supported value " + std::to_string(lowest);
-  end_run("\r\nproblem file " + unit_file_name(5) + " refused\r\n- " + std::string(quantity) + " " +
-              std::to_string(value) + " is " + range + "\r\n",
+  std::string refused = std::string(quantity) + " " + std::to_string(value);
+  if (!which.empty()) refused += " " + std::string(which);
+  end_run("\r\nproblem file " + unit_file_name(5) + " refused\r\n- " + refused + " is " + range +
+              "\r\n",
           1);
 }
 
 void check_range(std::string_view quantity, std::int32_t value, std::int32_t lowest,
-                 std::int32_t highest) {
-  if (value < lowest || value > highest) refuse_value(quantity, value, lowest, highest);
+                 std::int32_t highest, std::string_view which) {
+  if (value < lowest || value > highest) refuse_value(quantity, value, lowest, highest, which);
 }
 
-void check_at_most(std::string_view quantity, std::int32_t value, std::int32_t highest) {
-  if (value > highest) refuse_value(quantity, value, value, highest);
+void check_at_most(std::string_view quantity, std::int32_t value, std::int32_t highest,
+                   std::string_view which) {
+  if (value > highest) refuse_value(quantity, value, value, highest, which);
 }
 
 }  // namespace bem_common

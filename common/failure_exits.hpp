@@ -20,15 +20,22 @@ enum class IoStatement { open, read, write, close };
 // exit status 128 + dd (01 invalid, 03 divide by 0, 04 overflow).
 [[noreturn]] void floating_point_error(int digits);
 
-// A count read from the problem file that the program's arrays cannot hold:
-// a diagnostic naming the problem file, the quantity, the value and the limits,
-// then exit status 1 with the report keeping the echo written so far.
+// A value read from the problem file that the program's arrays or rules cannot
+// take: a diagnostic naming the problem file, the quantity, the value, which one
+// of its kind it is, and the limit it passes,
+//   "\r\nproblem file <name> refused\r\n- <quantity> <value>[ <which>] is above the
+//    largest supported value <highest>\r\n"   (or "is below the smallest ... <lowest>"),
+// then exit status 1 with the report keeping the echo written so far.  `which`
+// is empty for a single value, else for instance "of boundary 2".
+// The programs word their quantities through problem_refusals.hpp.
 [[noreturn]] void refuse_value(std::string_view quantity, std::int32_t value,
-                               std::int32_t lowest, std::int32_t highest);
+                               std::int32_t lowest, std::int32_t highest,
+                               std::string_view which = {});
 // Checks lowest <= value <= highest and refuses the value otherwise.
 void check_range(std::string_view quantity, std::int32_t value,
-                 std::int32_t lowest, std::int32_t highest);
+                 std::int32_t lowest, std::int32_t highest, std::string_view which = {});
 // Checks value <= highest only (a count whose low values the programs accept).
-void check_at_most(std::string_view quantity, std::int32_t value, std::int32_t highest);
+void check_at_most(std::string_view quantity, std::int32_t value, std::int32_t highest,
+                   std::string_view which = {});
 
 }  // namespace bem_common

@@ -34,6 +34,9 @@ void start_run(int argc, char** argv) {
   // A console whose reader has gone is a write failure with its message, not a
   // silent end of the process.
   ::signal(SIGPIPE, SIG_IGN);
+  // A report that reaches the file-size limit of the process is a write failure
+  // with its message and the report written so far, not a killed process.
+  ::signal(SIGXFSZ, SIG_IGN);
   set_command_arguments(argc, argv);
 }
 

@@ -1,16 +1,18 @@
 #include "common/units.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <map>
+#include <optional>
 
 #include "common/arithmetic.hpp"
 #include "common/failure_exits.hpp"
+#include "common/input_stream.hpp"
 #include "common/list_reader.hpp"
+#include "common/open_failure.hpp"
 #include "common/record_writer.hpp"
 #include "common/units_internal.hpp"
 
@@ -19,18 +21,17 @@ namespace bem_common {
 namespace {
 
 constexpr std::size_t output_buffer_size = 1 << 16;
-// Far beyond any problem the arrays can hold; a larger input (a device such as
-// /dev/zero named as the problem file) is a read fault, not an endless read.
-constexpr std::size_t largest_problem_file = std::size_t(16) << 20;
+
+// The failure texts name an input as this.
+const char* const file_input = "the file";
+const char* const console_input = "standard input";
 
 struct Unit {
   std::string name;
   int descriptor = -1;   // -1 for a unit held in memory
   bool in_memory = false;
-  // input: the whole content, read at the first byte asked for
-  bool loaded = false;
-  std::string content;
-  std::size_t position = 0;
+  // input: the problem file, read as the reads need it
+  std::optional<InputStream> input;
   // output: bytes not yet written to the file (or all of them, in memory)
   std::string pending;
 };
@@ -40,12 +41,17 @@ std::map<int, Unit>& units() {
   return table;
 }
 
+bool redirected_standard_input() { return !standard_input_is_terminal(); }
+
+// Ctrl-Z and NUL bytes at the very end of redirected input are not part of it;
+// on a terminal a typed line of its own stands for the end (the record cursor's).
+InputStream standard_input() {
+  return InputStream(0, "CON", console_input, redirected_standard_input);
+}
+
 struct Console {
   std::string name = "CON";
-  bool input_in_memory = false;
-  std::string input;  // bytes read from standard input and not yet taken
-  std::size_t position = 0;
-  bool input_ended = false;
+  InputStream input = standard_input();
   std::string* output_sink = nullptr;
   int pretend_terminal = -1;
 };
@@ -82,19 +88,18 @@ void write_all(int descriptor, std::string_view bytes, const std::string& name, 
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (!report_failure) return;
-      const bool full = n < 0 && (errno == ENOSPC || errno == EDQUOT);
-      fatal_io_error(full ? 6422 : 6421, IoStatement::write, name,
-                     full ? "no space left on the device" : "the file cannot be written");
+      if (n < 0 && (errno == ENOSPC || errno == EDQUOT))
+        fatal_io_error(6422, IoStatement::write, name, "no space left on the device");
+      // A file-size limit set on the process: the device has room, but this
+      // process may not write past the limit, as it may not write a file it has
+      // no access to; so it is the refused write, not the full disk.
+      if (n < 0 && errno == EFBIG)
+        fatal_io_error(6421, IoStatement::write, name,
+                       "the file cannot grow beyond the file-size limit of the process");
+      fatal_io_error(6421, IoStatement::write, name, "the file cannot be written");
     }
     written += static_cast<std::size_t>(n);
   }
-}
-
-bool is_end_filler(char byte) { return byte == 26 || byte == 0; }
-
-// Ctrl-Z and NUL bytes at the very end of a file are not part of it.
-void drop_end_fillers(std::string& content) {
-  while (!content.empty() && is_end_filler(content.back())) content.pop_back();
 }
 
 void flush_unit(Unit& unit, bool report_failure) {
@@ -123,21 +128,21 @@ std::string blank_file_name_prompt(int unit) {
   return name;
 }
 
-// An existing file that may not be written: no write permission for anyone, or
-// none for this process.
-bool write_protected(const std::string& name) {
-  struct stat status {};
-  if (::stat(name.c_str(), &status) != 0) return false;
-  if (S_ISDIR(status.st_mode)) return false;
-  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.c_str(), W_OK) != 0;
-}
-
+// The problem file is only read: opened for writing as well, a FIFO or a pipe
+// would have this process as a writer of its own and never reach its end.
+// The report is created new, for writing (and reading, where allowed).
 int open_descriptor(const std::string& name, OpenMode mode, int& error) {
-  const int create = mode == OpenMode::create_new ? (O_CREAT | O_EXCL) : 0;
-  const int attempts[] = {O_RDWR, O_RDONLY, O_WRONLY};
   error = 0;
-  for (int access : attempts) {
-    const int descriptor = ::open(name.c_str(), access | create | O_CLOEXEC, 0666);
+  if (mode == OpenMode::existing) {
+    for (;;) {
+      const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      if (descriptor >= 0) return descriptor;
+      error = errno;
+      if (error != EINTR) return -1;
+    }
+  }
+  for (int access : {O_RDWR, O_RDONLY, O_WRONLY}) {
+    const int descriptor = ::open(name.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) return descriptor;
     error = errno;
     if (error != EACCES && error != EPERM && error != EROFS && error != EISDIR) break;
@@ -145,61 +150,7 @@ int open_descriptor(const std::string& name, OpenMode mode, int& error) {
   return -1;
 }
 
-void load_input(Unit& unit) {
-  unit.loaded = true;
-  if (unit.in_memory) return;
-  char buffer[1 << 14];
-  for (;;) {
-    const ssize_t n = ::read(unit.descriptor, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fatal_io_error(6500, IoStatement::read, unit.name, "the file cannot be read");
-    if (n == 0) break;
-    unit.content.append(buffer, static_cast<std::size_t>(n));
-    if (unit.content.size() > largest_problem_file)
-      fatal_io_error(6500, IoStatement::read, unit.name, "the file is too large for a problem file");
-  }
-  drop_end_fillers(unit.content);
-}
-
-// Appends the next chunk of standard input to the console buffer; false at its end.
-bool fetch_console_input() {
-  Console& state = console();
-  if (state.input_in_memory || state.input_ended) return false;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(0, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fatal_io_error(6500, IoStatement::read, state.name, "standard input cannot be read");
-    if (n == 0) {
-      state.input_ended = true;
-      return false;
-    }
-    state.input.erase(0, state.position);
-    state.position = 0;
-    state.input.append(buffer, static_cast<std::size_t>(n));
-    return true;
-  }
-}
-
-int read_console_byte() {
-  Console& state = console();
-  if (state.position >= state.input.size() && !fetch_console_input()) return -1;
-  // Ctrl-Z and NUL bytes at the very end of redirected input are not part of it.
-  if (is_end_filler(state.input[state.position]) && !standard_input_is_terminal()) {
-    std::size_t next = state.position;
-    for (;;) {
-      while (next < state.input.size() && is_end_filler(state.input[next])) ++next;
-      if (next < state.input.size()) break;
-      const std::size_t offset = next - state.position;
-      if (!fetch_console_input()) {
-        state.position = state.input.size();
-        return -1;
-      }
-      next = state.position + offset;
-    }
-  }
-  return static_cast<unsigned char>(state.input[state.position++]);
-}
+int read_console_byte() { return console().input.next(); }
 
 }  // namespace
 
@@ -219,28 +170,13 @@ void open_file(int unit_number, const std::string& answer, OpenMode mode) {
   int error = 0;
   const int descriptor = open_descriptor(name, mode, error);
   if (descriptor < 0) {
-    int number = 6416;
-    const char* text = "the file does not exist";
-    if (error == EEXIST && write_protected(name)) {
-      number = 6414;
-      text = "a write-protected file of that name exists";
-    } else if (error == EEXIST) {
-      number = 6415;
-      text = "the file already exists";
-    } else if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR) {
-      number = 6414;
-      text = "access to the file is refused";
-    } else if (error == EMFILE || error == ENFILE) {
-      number = 6417;
-      text = "too many open files";
-    } else if (error == ENOENT && mode == OpenMode::create_new) {
-      text = "the directory does not exist";
-    }
-    fatal_io_error(number, IoStatement::open, name, text);
+    const OpenFailure failure = open_failure(error, mode, name);
+    fatal_io_error(failure.message_number, IoStatement::open, name, failure.text);
   }
   Unit unit;
   unit.name = name;
   unit.descriptor = descriptor;
+  if (mode == OpenMode::existing) unit.input.emplace(descriptor, name, file_input, InputStream::always);
   units()[unit_number] = std::move(unit);
 }
 
@@ -256,9 +192,8 @@ int read_byte(int unit_number) {
   auto found = units().find(unit_number);
   if (found == units().end()) return -1;
   Unit& unit = found->second;
-  if (!unit.loaded) load_input(unit);
-  if (unit.position >= unit.content.size()) return -1;
-  return static_cast<unsigned char>(unit.content[unit.position++]);
+  if (!unit.input) return -1;
+  return unit.input->next();
 }
 
 void write_bytes(int unit_number, std::string_view bytes) {
@@ -311,19 +246,14 @@ void close_all_units_after_failure() {
 
 void connect_input_text(int unit_number, std::string content, std::string name) {
   if (unit_number == console_unit) {
-    Console& state = console();
-    state.input_in_memory = true;
-    state.input = std::move(content);
-    state.position = 0;
-    state.input_ended = false;
+    console().input = InputStream::holding(std::move(content), console().name, console_input,
+                                           redirected_standard_input);
     return;
   }
   Unit unit;
   unit.name = std::move(name);
   unit.in_memory = true;
-  unit.loaded = true;
-  unit.content = std::move(content);
-  drop_end_fillers(unit.content);
+  unit.input = InputStream::holding(std::move(content), unit.name, file_input, InputStream::always);
   units()[unit_number] = std::move(unit);
 }
 
@@ -331,7 +261,6 @@ void connect_output_memory(int unit_number, std::string name) {
   Unit unit;
   unit.name = std::move(name);
   unit.in_memory = true;
-  unit.loaded = true;
   units()[unit_number] = std::move(unit);
 }
 
@@ -353,10 +282,7 @@ void reset_units() {
   }
   units().clear();
   Console& state = console();
-  state.input_in_memory = false;
-  state.input.clear();
-  state.position = 0;
-  state.input_ended = false;
+  state.input = standard_input();
   state.output_sink = nullptr;
   state.pretend_terminal = -1;
   next_argument = 1;

@@ -14,15 +14,20 @@ enum class OpenMode { existing, create_new };
 void set_command_arguments(int argc, char** argv);
 
 // Connects unit to the file that the 10-character answer names (blank answers
-// are taken from the command line or asked for again).  Every failure ends the run.
+// are taken from the command line or asked for again).  An existing file (the
+// problem file) is opened for reading only; a new one (the report) is created
+// and never replaces a file of that name.  Every failure ends the run, with the
+// number and text of open_failure.hpp.
 void open_file(int unit, const std::string& answer, OpenMode mode);
 
 // The name a unit's file was opened under (trimmed); "CON" for the console.
 const std::string& unit_file_name(int unit);
 
 // Byte-level input: the next byte of the unit, or -1 at the end of its input.
-// On a file, Ctrl-Z and NUL bytes at the very end are not part of it.
-// A read fault ends the run with 6500.
+// The input is read as the reads need it (see input_stream.hpp).  On a file and
+// on redirected standard input, Ctrl-Z and NUL bytes at the very end are not
+// part of it.  A read fault, or a record longer than longest_input_record,
+// ends the run with 6500.
 int read_byte(int unit);
 
 // Byte-level output: appends bytes to the unit's file (buffered) or writes them

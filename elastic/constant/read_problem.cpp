@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_refusals.hpp"
 #include "common/problem_title.hpp"
 #include "common/record_writer.hpp"
 #include "elastic/constant/run_parameters.hpp"
@@ -20,13 +20,12 @@ namespace {
 // any array is touched.  The boundary list is checked only where the
 // several-boundaries rule reads it.
 void refuse_counts_beyond_limits(const RunParameters& p) {
-  bem_common::check_range("element count", p.node_count, 1, max_elements);
-  bem_common::check_at_most("internal point count", p.internal_point_count, max_internal_points);
-  bem_common::check_at_most("boundary count", p.boundary_count, max_boundaries);
+  bem_common::check_element_count(p.node_count, max_elements);
+  bem_common::check_internal_point_count(p.internal_point_count, max_internal_points);
+  bem_common::check_boundary_count(p.boundary_count, max_boundaries);
   if (p.boundary_count > 1) {
-    for (std::int32_t k = 1; k <= p.boundary_count; ++k) {
-      bem_common::check_range("last node of a boundary", p.boundary_last_node[k], 1, p.node_count);
-    }
+    for (std::int32_t k = 1; k <= p.boundary_count; ++k)
+      bem_common::check_boundary_last_node(p.boundary_last_node[k], k, p.node_count);
   }
 }
 

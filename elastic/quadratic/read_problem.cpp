@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_refusals.hpp"
 #include "common/problem_title.hpp"
 #include "common/record_writer.hpp"
 #include "elastic/quadratic/array_limits.hpp"
@@ -48,9 +48,8 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
                               {element_count, run_parameters.internal_point_count,
                                run_parameters.shear_modulus, run_parameters.poisson_ratio});
   // The arrays hold 25 elements and 20 points; the report needs at least one element.
-  bem_common::check_range("number of boundary elements", element_count, 1, max_elements);
-  bem_common::check_at_most("number of internal points", run_parameters.internal_point_count,
-                            max_internal_points);
+  bem_common::check_element_count(element_count, max_elements);
+  bem_common::check_internal_point_count(run_parameters.internal_point_count, max_internal_points);
   run_parameters.node_count = 2 * element_count;
   const std::int32_t node_count = run_parameters.node_count;
 
@@ -80,8 +79,11 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
     bem_common::write_formatted(output_unit, conditions_line, line);
     // Only 0 (displacement) and 1 (traction) have a meaning; the corner rules
     // would treat other codes inconsistently.
+    // j runs over x and y at the first, second and third node in turn.
     for (std::int32_t j = 1; j <= values_per_element; ++j)
-      bem_common::check_range("boundary code", boundary_code[first + j], 0, 1);
+      bem_common::check_boundary_code(
+          boundary_code[first + j], e, (j + 1) / 2,
+          j % 2 == 1 ? bem_common::CodeDirection::x : bem_common::CodeDirection::y);
   }
 
   if (run_parameters.internal_point_count != 0) {

@@ -1,7 +1,7 @@
 #include "potential/constant/problem_reading.hpp"
 
-#include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_refusals.hpp"
 #include "potential/constant/run_parameters.hpp"
 
 namespace potential_constant {
@@ -22,8 +22,8 @@ const bem_common::FormatSpec conditions_heading = layout(
 const bem_common::FormatSpec conditions_line = layout("(2X, I3, 9X, I1, 8X, E14.5)");
 
 void check_counts(std::int32_t node_count, std::int32_t internal_point_count) {
-  bem_common::check_range("element count", node_count, 1, max_elements);
-  bem_common::check_at_most("internal point count", internal_point_count, max_internal_points);
+  bem_common::check_element_count(node_count, max_elements);
+  bem_common::check_internal_point_count(internal_point_count, max_internal_points);
 }
 
 void read_boundary_and_internal_points(std::int32_t node_count,

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_refusals.hpp"
 #include "common/problem_title.hpp"
 #include "common/record_writer.hpp"
 #include "potential/linear/run_parameters.hpp"
@@ -42,8 +42,8 @@ void read_problem(float* internal_x, float* internal_y, float* extreme_x, float*
   const std::int32_t L = run_parameters.internal_point_count;
   write_formatted(out, data_block, {N, L});
   // The arrays hold no more; a negative internal point count reads no points.
-  bem_common::check_range("NUMBER OF BOUNDARY ELEMENTS", N, 1, max_elements);
-  bem_common::check_at_most("NUMBER OF INTERNAL POINTS", L, max_internal_points);
+  bem_common::check_element_count(N, max_elements);
+  bem_common::check_internal_point_count(L, max_internal_points);
 
   write_formatted(out, coordinates_heading);
   {
@@ -65,8 +65,8 @@ void read_problem(float* internal_x, float* internal_y, float* extreme_x, float*
                      potential_derivative[second], boundary_code[second]});
     // Only 0 (potential) and 1 (derivative) have a meaning; another code would
     // send a slot down a path that merges into a column never exchanged.
-    bem_common::check_range("BOUNDARY CODE", boundary_code[first], 0, 1);
-    bem_common::check_range("BOUNDARY CODE", boundary_code[second], 0, 1);
+    bem_common::check_boundary_code(boundary_code[first], j, 1);
+    bem_common::check_boundary_code(boundary_code[second], j, 2);
   }
 
   if (L != 0) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_refusals.hpp"
 #include "common/problem_title.hpp"
 #include "common/record_writer.hpp"
 #include "potential/quadratic/run_parameters.hpp"
@@ -35,8 +35,8 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
   const std::int32_t L = run_parameters.internal_point_count;
   write_formatted(out, data_block, {element_count, L});
   // The arrays hold no more; a negative internal point count reads no points.
-  bem_common::check_range("NUMBER OF BOUNDARY ELEMENTS", element_count, 1, max_elements);
-  bem_common::check_at_most("NUMBER OF INTERNAL POINTS", L, max_internal_points);
+  bem_common::check_element_count(element_count, max_elements);
+  bem_common::check_internal_point_count(L, max_internal_points);
   run_parameters.node_count = 2 * element_count;
   const std::int32_t N = run_parameters.node_count;
 
@@ -64,7 +64,7 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
     // Only 0 (potential) and 1 (derivative) have a meaning; another code would
     // send a slot down a path that merges into a column never exchanged.
     for (std::int32_t c = first; c <= third; ++c)
-      bem_common::check_range("BOUNDARY CODE", boundary_code[c], 0, 1);
+      bem_common::check_boundary_code(boundary_code[c], e, c - first + 1);
   }
 
   if (L != 0) {

@@ -2,8 +2,10 @@
 // standard streams: prompts, file names, blank answers and the open failures.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "common/input_stream.hpp"
 #include "tests/support/program_run.hpp"
 
 namespace {
@@ -179,12 +181,70 @@ TEST(FrameOpen, ClosedStandardErrorNeverReceivesTheProblemFile) {
   EXPECT_EQ(run.file("r.txt"), rule + padded("PROBE TITLE", 80) + "\r\n");
 }
 
-TEST(FrameOpen, EndlessDeviceAsProblemFileIsAReadFault) {
-  const auto run = run_program(probe("/dev/zero\nr.txt\n"));
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6500: READ(/dev/zero)\r\n- ", 0), 0u)
-      << run.standard_error;
+// A record is read up to longest_input_record bytes; past that the run ends with
+// a read fault, soon, whatever the input: an endless device, a long line, or a
+// run of NUL bytes (which could be the end of the input until other bytes come).
+struct RecordBoundCase {
+  const char* label;
+  std::string answers;
+  std::string problem;  // p.dat
+  int exit_status;
+  std::string error;
+  std::string report;
+};
+
+void PrintTo(const RecordBoundCase& c, std::ostream* out) { *out << c.label; }
+
+class RecordBound : public testing::TestWithParam<RecordBoundCase> {};
+
+TEST_P(RecordBound, IsReadUpToTheBoundAndALongerOneEndsTheRunSoon) {
+  const RecordBoundCase& c = GetParam();
+  RunRequest request = probe(c.answers);
+  request.files["p.dat"] = c.problem;
+  const auto start = std::chrono::steady_clock::now();
+  const auto run = run_program(request);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed.count(), 30.0);
+  EXPECT_EQ(run.exit_status, c.exit_status);
+  EXPECT_EQ(run.standard_error, c.error);
+  EXPECT_EQ(run.file("r.txt"), c.report);
 }
+
+const std::size_t bound = bem_common::longest_input_record;
+const std::string bound_text = std::to_string(bound);
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RecordBound,
+    testing::Values(
+        RecordBoundCase{"EndlessDeviceOfNulBytes", "/dev/zero\nr.txt\n", problem, 1,
+                        "\r\nrun-time error F6500: READ(/dev/zero)\r\n- a record of the file is "
+                        "longer than " + bound_text + " bytes, in a run of NUL or Ctrl-Z bytes\r\n",
+                        rule},
+        RecordBoundCase{"TitleLongerThanTheBound", "p.dat\nr.txt\n",
+                        std::string(bound + 1, 'T') + "\n0\n", 1,
+                        "\r\nrun-time error F6500: READ(p.dat)\r\n- a record of the file is "
+                        "longer than " + bound_text + " bytes\r\n",
+                        rule},
+        RecordBoundCase{"TitleAsLongAsTheBound", "p.dat\nr.txt\n",
+                        std::string(bound, 'T') + "\n0\n", 0, "",
+                        rule + std::string(80, 'T') + "\r\n      .50000E+00\r\n" + rule},
+        RecordBoundCase{"NulBytesInsideATitleAsLongAsTheBound", "p.dat\nr.txt\n",
+                        "PROBE" + std::string(bound - 6, '\0') + "E\n0\n", 0, "",
+                        rule + "PROBE" + std::string(75, '\0') + "\r\n      .50000E+00\r\n" + rule},
+        RecordBoundCase{"NulBytesPastTheBoundWhereAListIsRead", "p.dat\nr.txt\n",
+                        "PROBE TITLE\n" + std::string(bound + 1, '\0'), 1,
+                        "\r\nrun-time error F6500: READ(p.dat)\r\n- a record of the file is "
+                        "longer than " + bound_text + " bytes, in a run of NUL or Ctrl-Z bytes\r\n",
+                        rule + padded("PROBE TITLE", 80) + "\r\n"},
+        // after the last list nothing is read
+        RecordBoundCase{"NulBytesPastTheBoundAfterTheLastList", "p.dat\nr.txt\n",
+                        problem + std::string(bound + 1, '\0'), 0, "", complete_report},
+        RecordBoundCase{"NulBytesOnStandardInput", "p.dat\n" + std::string(bound + 1, '\0'),
+                        problem, 1,
+                        "\r\nrun-time error F6500: READ(CON)\r\n- a record of standard input is "
+                        "longer than " + bound_text + " bytes, in a run of NUL or Ctrl-Z bytes\r\n",
+                        ""}),
+    [](const testing::TestParamInfo<RecordBoundCase>& info) { return std::string(info.param.label); });
 
 TEST(FrameOpen, BadNumberInTheProblemFileKeepsTheEchoWrittenSoFar) {
   RunRequest request = probe("p.dat\nr.txt\n");

@@ -526,12 +526,12 @@ TEST(ElasticConstantRun, CountsBeyondTheArraysAreRefused) {
     const char* quantity;
   };
   const Case cases[] = {
-      {"0 0 0 0 0 0 0 0 1.0 0.3", "element count"},
-      {"51 0 0 0 0 0 0 0 1.0 0.3", "element count"},
-      {"4 21 0 0 0 0 0 0 1.0 0.3", "internal point count"},
-      {"4 0 6 1 2 3 4 4 1.0 0.3", "boundary count"},
-      {"4 0 2 2 5 0 0 0 1.0 0.3", "last node of a boundary"},
-      {"4 0 2 0 4 0 0 0 1.0 0.3", "last node of a boundary"},
+      {"0 0 0 0 0 0 0 0 1.0 0.3", "element count 0 is below the smallest supported value 1"},
+      {"51 0 0 0 0 0 0 0 1.0 0.3", "element count 51 is above the largest supported value 50"},
+      {"4 21 0 0 0 0 0 0 1.0 0.3", "internal point count 21 is above the largest supported value 20"},
+      {"4 0 6 1 2 3 4 4 1.0 0.3", "boundary count 6 is above the largest supported value 5"},
+      {"4 0 2 2 5 0 0 0 1.0 0.3", "last node 5 of boundary 2 is above the largest supported value 4"},
+      {"4 0 2 0 4 0 0 0 1.0 0.3", "last node 0 of boundary 1 is below the smallest supported value 1"},
   };
   for (const Case& c : cases) {
     const bem_test::ProgramRun run = run_problem(small_problem(c.counts, unit_square));

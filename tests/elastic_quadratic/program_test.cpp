@@ -383,18 +383,19 @@ TEST_P(RefusedProblem, EndsWithTheEchoSoFar) {
 INSTANTIATE_TEST_SUITE_P(
     CountsAndCodes, RefusedProblem,
     testing::Values(
-        Refusal{"no_elements", 2, "0 3 1.0 0.25", "number of boundary elements 0",
+        Refusal{"no_elements", 2, "0 3 1.0 0.25", "element count 0 is below",
                 "  POISSON RATIO=  .2500000E+00"},
-        Refusal{"negative_elements", 2, "-2 3 1.0 0.25", "number of boundary elements -2",
+        Refusal{"negative_elements", 2, "-2 3 1.0 0.25", "element count -2 is below",
                 "  POISSON RATIO=  .2500000E+00"},
-        Refusal{"too_many_elements", 2, "26 3 1.0 0.25", "number of boundary elements 26",
+        Refusal{"too_many_elements", 2, "26 3 1.0 0.25", "element count 26 is above",
                 "  POISSON RATIO=  .2500000E+00"},
-        Refusal{"too_many_points", 2, "4 21 1.0 0.25", "number of internal points 21",
+        Refusal{"too_many_points", 2, "4 21 1.0 0.25", "internal point count 21 is above",
                 "  POISSON RATIO=  .2500000E+00"},
-        Refusal{"code_two", 6, "1 0.05 1 0.04   1 0.05 2 0.04    1 0.05 1 0.04", "boundary code 2",
+        Refusal{"code_two", 6, "1 0.05 1 0.04   1 0.05 2 0.04    1 0.05 1 0.04",
+                "boundary code 2 of element 2 at its second node in the y direction is above",
                 "   2     .050  1     .040  1     .050  1     .040  2     .050  1     .040  1"},
         Refusal{"negative_code", 5, "0 0.1  0 -0.05  0 0.12  0 -0.02  0 0.14  -1 0.01",
-                "boundary code -1",
+                "boundary code -1 of element 1 at its third node in the y direction is below",
                 "   1     .100  0    -.050  0     .120  0    -.020  0     .140  0     .010  *"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 

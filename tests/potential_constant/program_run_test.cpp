@@ -292,9 +292,9 @@ TEST(Refusals, CountsBeyondTheArraysEndTheRun) {
       {&multi_program, "4 21 0", "internal point count 21"},
       // refused before the last nodes are read: the list holds only three
       {&multi_program, "4 1 6 1 2 3", "boundary count 6"},
-      {&multi_program, "4 1 2 0 4", "last node of boundary 1 0"},
-      {&multi_program, "4 1 2 2 5", "last node of boundary 2 5"},
-      {&multi_program, "4 1 3 2 3 -1", "last node of boundary 3 -1"},
+      {&multi_program, "4 1 2 0 4", "last node 0 of boundary 1 is below the smallest supported value 1"},
+      {&multi_program, "4 1 2 2 5", "last node 5 of boundary 2 is above the largest supported value 4"},
+      {&multi_program, "4 1 3 2 3 -1", "last node -1 of boundary 3 is below the smallest supported value 1"},
   };
   for (const Case& c : cases) {
     const auto result = run(*c.program, small_square(c.counts));

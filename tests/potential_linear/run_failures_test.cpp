@@ -53,17 +53,21 @@ const std::string internal_count_line =
 INSTANTIATE_TEST_SUITE_P(
     CornerExample, Refusal,
     testing::Values(
-        RefusalCase{"no_elements", "\n8 3\n", "\n0 3\n", "NUMBER OF BOUNDARY ELEMENTS",
+        RefusalCase{"no_elements", "\n8 3\n", "\n0 3\n", "element count 0 is below the smallest supported value 1",
                     internal_count_line + "  3"},
-        RefusalCase{"negative_element_count", "\n8 3\n", "\n-4 3\n", "NUMBER OF BOUNDARY ELEMENTS",
+        RefusalCase{"negative_element_count", "\n8 3\n", "\n-4 3\n", "element count -4 is below the smallest supported value 1",
                     internal_count_line + "  3"},
         RefusalCase{"more_elements_than_the_arrays_hold", "\n8 3\n", "\n81 3\n",
-                    "NUMBER OF BOUNDARY ELEMENTS", internal_count_line + "  3"},
+                    "element count 81 is above the largest supported value 80",
+                    internal_count_line + "  3"},
         RefusalCase{"more_internal_points_than_the_arrays_hold", "\n8 3\n", "\n8 21\n",
-                    "NUMBER OF INTERNAL POINTS", internal_count_line + " 21"},
-        RefusalCase{"code_above_one", "0 7 0 9", "2 7 0 9", "BOUNDARY CODE",
+                    "internal point count 21 is above the largest supported value 20",
+                    internal_count_line + " 21"},
+        RefusalCase{"code_above_one", "0 7 0 9", "2 7 0 9",
+                    "boundary code 2 of element 3 at its first node is above the largest supported value 1",
                     "    3            .7000000E+01     2            .9000000E+01     0"},
-        RefusalCase{"negative_code_on_second_node", "0 11 0 9", "0 11 -1 9", "BOUNDARY CODE",
+        RefusalCase{"negative_code_on_second_node", "0 11 0 9", "0 11 -1 9",
+                    "boundary code -1 of element 5 at its second node is below the smallest supported value 0",
                     "    5            .1100000E+02     0            .9000000E+01     *"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 

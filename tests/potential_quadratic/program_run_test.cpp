@@ -196,17 +196,19 @@ TEST(ProgramRun, RefusesWhatItCannotHold) {
     std::string message;
     std::string last_line;  // of the report
   } cases[] = {
-      {"no element", "t\n0 0\n", "NUMBER OF BOUNDARY ELEMENTS 0 is below", "  NUMBER OF INTERNAL POINTS=  0"},
-      {"negative element count", "t\n-4 0\n", "NUMBER OF BOUNDARY ELEMENTS -4 is below",
+      {"no element", "t\n0 0\n", "element count 0 is below", "  NUMBER OF INTERNAL POINTS=  0"},
+      {"negative element count", "t\n-4 0\n", "element count -4 is below",
        "  NUMBER OF INTERNAL POINTS=  0"},
-      {"51 elements", "t\n51 0\n", "NUMBER OF BOUNDARY ELEMENTS 51 is above",
+      {"51 elements", "t\n51 0\n", "element count 51 is above",
        "  NUMBER OF INTERNAL POINTS=  0"},
-      {"21 internal points", "t\n8 21" + after_counts, "NUMBER OF INTERNAL POINTS 21 is above",
+      {"21 internal points", "t\n8 21" + after_counts, "internal point count 21 is above",
        "  NUMBER OF INTERNAL POINTS= 21"},
-      {"code 2 at a middle node", with_line(12, "0 2.25   2 5.0625   0 9"), "BOUNDARY CODE 2 is above",
+      {"code 2 at a middle node", with_line(12, "0 2.25   2 5.0625   0 9"),
+       "boundary code 2 of element 2 at its second node is above",
        "     2        .2250000E+01     0      .5062500E+01     2      .9000000E+01     0"},
       // -1 does not fit the code's one column
-      {"code -1 at a first node", with_line(13, "-1 6   1 7.5   1 9"), "BOUNDARY CODE -1 is below",
+      {"code -1 at a first node", with_line(13, "-1 6   1 7.5   1 9"),
+       "boundary code -1 of element 3 at its first node is below",
        "     3        .6000000E+01     *      .7500000E+01     1      .9000000E+01     1"},
   };
   for (const Case& c : cases) {

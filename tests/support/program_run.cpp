@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,6 +118,60 @@ static int wait_within(pid_t child, std::chrono::milliseconds limit, bool& overr
   return wait_for(child);
 }
 
+// The executable the run starts: the program itself, or its copy in the directory.
+static std::string program_to_start(const RunRequest& request, const std::string& directory) {
+  if (request.program_copy.empty()) return request.program;
+  const std::string copy = directory + "/" + request.program_copy;
+  write_file(copy, read_file(request.program));  // closed again before the copy is started
+  ::chmod(copy.c_str(), 0755);
+  return copy;
+}
+
+// One process per FIFO: it blocks in its open until the program opens the FIFO
+// for reading, writes the content and closes its end, which is the end of the
+// program's input.  A reader that goes early only ends the writer (EPIPE).
+static std::vector<pid_t> start_fifo_writers(const RunRequest& request, const std::string& directory) {
+  std::vector<pid_t> writers;
+  for (const auto& [name, content] : request.fifos) {
+    const std::string path = directory + "/" + name;
+    if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+    const pid_t writer = ::fork();
+    if (writer < 0) throw std::runtime_error("fork failed");
+    if (writer == 0) {
+      ::signal(SIGPIPE, SIG_IGN);
+      const int fd = ::open(path.c_str(), O_WRONLY);
+      if (fd < 0) ::_exit(1);
+      std::size_t written = 0;
+      while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n <= 0) ::_exit(1);
+        written += static_cast<std::size_t>(n);
+      }
+      ::close(fd);
+      ::_exit(0);
+    }
+    writers.push_back(writer);
+  }
+  return writers;
+}
+
+// After the run: a writer whose FIFO the program never opened is still waiting.
+static void end_fifo_writers(const std::vector<pid_t>& writers) {
+  for (pid_t writer : writers) {
+    if (::waitpid(writer, nullptr, WNOHANG) == writer) continue;
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+  }
+}
+
+// In the program's process, before it starts.
+static void limit_file_size(const RunRequest& request) {
+  if (request.file_size_limit < 0) return;
+  struct rlimit limit {};
+  limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(request.file_size_limit);
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(123);
+}
+
 ProgramRun run_program(const RunRequest& request) {
   ProgramRun run;
   char pattern[] = "/tmp/bem-run-XXXXXX";
@@ -131,9 +186,14 @@ ProgramRun run_program(const RunRequest& request) {
   write_file(input_path, request.standard_input);
   int held_input[2] = {-1, -1};
   if (request.standard_input_held_open) open_held_input(request.standard_input, held_input);
+  const std::string program = program_to_start(request, run.directory);
+  const std::vector<pid_t> fifo_writers = start_fifo_writers(request, run.directory);
 
   const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("fork failed");
+  if (child < 0) {
+    end_fifo_writers(fifo_writers);
+    throw std::runtime_error("fork failed");
+  }
   if (child == 0) {
     ::setpgid(0, 0);  // a group of its own, killed as one at the time limit
     if (::chdir(run.directory.c_str()) != 0) ::_exit(120);
@@ -163,11 +223,12 @@ ProgramRun run_program(const RunRequest& request) {
     for (int descriptor : {in, out, err})
       if (descriptor > 2) ::close(descriptor);
     if (request.standard_error_closed) ::close(2);
+    limit_file_size(request);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(request.program.c_str()));
+    argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& argument : request.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    ::execv(request.program.c_str(), argv.data());
+    ::execv(program.c_str(), argv.data());
     ::_exit(122);
   }
   ::setpgid(child, child);  // as the child does, whichever runs first
@@ -185,6 +246,7 @@ ProgramRun run_program(const RunRequest& request) {
   ::unlink(input_path.c_str());
   ::unlink(output_path.c_str());
   ::unlink(error_path.c_str());
+  end_fifo_writers(fifo_writers);
   return run;
 }
 

@@ -40,6 +40,16 @@ struct RunRequest {
   // A run still going at this limit is killed, with every process it started,
   // and fails the test.
   std::chrono::milliseconds time_limit = std::chrono::seconds(30);
+  // FIFOs made in the directory, each fed its content by a writer process of
+  // its own (which waits for the program to open the FIFO for reading); a
+  // writer still waiting when the run is over is ended.
+  std::map<std::string, std::string> fifos;
+  // The program's limit on the size of the files it writes (RLIMIT_FSIZE), in
+  // bytes; none when negative.
+  long long file_size_limit = -1;
+  // When not empty, the program is copied into the directory under this name
+  // and the copy is run, so that the running program can be named as a file.
+  std::string program_copy;
 };
 
 ProgramRun run_program(const RunRequest& request);

@@ -1,10 +1,9 @@
 #include "potential/constant/multi/read_problem.hpp"
 
-#include <string>
 #include <vector>
 
-#include "common/failure_exits.hpp"
 #include "common/list_reader.hpp"
+#include "common/problem_refusals.hpp"
 #include "common/problem_title.hpp"
 #include "potential/constant/multi/run_parameters.hpp"
 #include "potential/constant/problem_reading.hpp"
@@ -22,10 +21,8 @@ namespace {
 // Only a rule of several boundaries uses the last nodes; each must name an element.
 void check_boundary_last_nodes(const RunParameters& p) {
   if (p.boundary_count <= 1) return;
-  for (std::int32_t k = 1; k <= p.boundary_count; ++k) {
-    bem_common::check_range("last node of boundary " + std::to_string(k),
-                            p.boundary_last_node[k], 1, p.node_count);
-  }
+  for (std::int32_t k = 1; k <= p.boundary_count; ++k)
+    bem_common::check_boundary_last_node(p.boundary_last_node[k], k, p.node_count);
 }
 
 }  // namespace
@@ -40,7 +37,7 @@ void read_problem(float* internal_x, float* internal_y, float* extreme_x, float*
     potential_constant::check_counts(p.node_count, p.internal_point_count);
     counts_list >> p.boundary_count;
     // before any last node is read: the list holds max_boundaries of them
-    bem_common::check_at_most("boundary count", p.boundary_count, max_boundaries);
+    bem_common::check_boundary_count(p.boundary_count, max_boundaries);
     for (std::int32_t k = 1; k <= p.boundary_count; ++k) counts_list >> p.boundary_last_node[k];
     counts_list.end();
   }
