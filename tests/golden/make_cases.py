@@ -166,6 +166,22 @@ class Harmonic:
                 c[2] - 2 * c[3] * y + 2 * c[4] * x - 6 * c[5] * x * y)
 
 
+class Power:
+    """u = offset + Re(a z^n): large on a boundary beyond radius 1 and small near the
+    centre, so the internal values are small differences of large terms and show
+    the rounding of every term."""
+
+    def __init__(self, a, n, offset=0.0):
+        self.a, self.n, self.offset = a, n, offset
+
+    def u(self, p):
+        return self.offset + (self.a * complex(*p) ** self.n).real
+
+    def gradient(self, p):
+        d = self.n * self.a * complex(*p) ** (self.n - 1)
+        return (d.real, -d.imag)
+
+
 class Decaying:
     """u = a ln r + d1 x / r^2 + d2 y / r^2 about a centre inside the hole."""
 
@@ -207,6 +223,19 @@ class LinearField:
 
     def stress(self, p):
         return (self.sxx, self.sxy, self.syy)
+
+
+class RigidMotion(LinearField):
+    """A large rigid translation and rotation with a small strain: the internal
+    stresses are small differences of large terms."""
+
+    def __init__(self, rng, G, nu, translation=50.0, rotation=5.0, strain=1e-3):
+        LinearField.__init__(self, rng, G, nu, strain)
+        w = rng.uniform(-1, 1) * rotation
+        self.a[0] += rng.uniform(-1, 1) * translation
+        self.b[0] += rng.uniform(-1, 1) * translation
+        self.a[2] -= w
+        self.b[1] += w
 
 
 class HoleField:
@@ -726,6 +755,48 @@ def golden_cases():
         polygon_quadratic_nodes([(0, 0), (1e-7, 0), (1e-7, 1e-7), (0, 1e-7)], 1,
                                 random.Random(604)),
         [0] * 24, LinearField(random.Random(605), 1.0, 0.3), [(5e-8, 5e-8)], 1.0, 0.3)
+    # ---- cancellation: boundary values far larger than the internal results, so
+    # that the rounding of every term of an internal sum shows in the report
+    rng = random.Random(701)
+    curve = star_radius(2.4, 0.08, 5, 0.3)
+    big = Power(complex(0.6, -0.35), 7, 0.0)
+    centre_points = lambda count: inside_points(count, star_radius(1.1, 0, 1, 0), rng, lo=0.05,
+                                                hi=0.95)
+    pts = star_points(60, 2.4, rng, wave=0.08, lobes=5)
+    cases["bem-potential-constant"]["cancellation"] = constant_potential(
+        "u = Re(a z^7) on r = 2.4: large on the boundary, small inside", pts,
+        random_codes(60, rng, 0.3), big, centre_points(20))
+    cases["bem-potential-constant-multi"]["cancellation"] = constant_potential(
+        "u = 500 + Re(a z^7) on r = 2.4, a boundary count of 1", pts, random_codes(60, rng, 0.3),
+        Power(complex(0.6, -0.35), 7, 500.0), centre_points(20), boundaries=[60])
+    pts = star_points(70, 2.4, rng, wave=0.08, lobes=5)
+    cases["bem-potential-linear"]["cancellation"] = linear_potential(
+        "u = Re(a z^7) on r = 2.4: large on the boundary, small inside", pts,
+        element_codes(random_codes(70, rng, 0.3), 2), big, centre_points(20))
+    nodes = curve_nodes(36, curve, rng, jitter=0.2)
+    cases["bem-potential-quadratic"]["cancellation"] = quadratic_potential(
+        "u = Re(a z^7) on r = 2.4: large on the boundary, small inside", nodes,
+        element_codes(random_codes(36, rng, 0.3), 3), big, centre_points(20))
+    nodes = curve_nodes(36, curve, rng, jitter=0.2)
+    cases["bem-potential-quadratic"]["cancellation-offset"] = quadratic_potential(
+        "u = 800 + Re(a z^7) on r = 2.4", nodes, element_codes(random_codes(36, rng, 0.3), 3),
+        Power(complex(-0.2, 0.5), 7, 800.0), centre_points(20))
+    G, nu = 1.5, 0.28
+    field = RigidMotion(rng, G, nu)
+    pts = star_points(50, 2.4, rng, wave=0.08, lobes=5)
+    codes = [rng.choice((0, 1)) for _ in range(100)]
+    codes[0] = codes[1] = codes[50] = codes[51] = 0
+    cases["bem-elastic-constant"]["cancellation"] = elastic_constant(
+        "Large rigid motion with a small strain: the stresses are small differences", pts,
+        codes, field, centre_points(20), G, nu)
+    nodes = curve_nodes(25, curve, rng, jitter=0.2)
+    codes = [rng.choice((0, 1)) for _ in range(150)]
+    for j in range(6):
+        codes[j] = codes[72 + j] = 0
+    cases["bem-elastic-quadratic"]["cancellation"] = elastic_quadratic(
+        "Large rigid motion with a small strain: the stresses are small differences", nodes,
+        codes, RigidMotion(rng, G, nu), centre_points(20), G, nu)
+
     # ---- random valid problems of every program, for the rounding of every path
     for program in PROGRAMS:
         rng = random.Random("golden " + program)
