@@ -34,6 +34,9 @@ struct GoldenCase {
   std::string expected;  // path of the expected files, without their extension
 };
 
+// Named in a failure by its problem file.
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.problem; }
+
 std::vector<std::string> names_in(const std::string& directory, const std::string& extension) {
   std::vector<std::string> names;
   if (DIR* dir = ::opendir(directory.c_str())) {
