@@ -1,6 +1,6 @@
 // programs/bem-elastic-constant.cpp: plane-strain elastostatics with constant
 // elements on up to five closed boundaries.
-#include "common/frame.hpp"
+#include "common/frame/frame.hpp"
 #include "elastic/constant/run_analysis.hpp"
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 // bem-potential-constant-multi: potential problems with constant elements on up to
 // five closed boundaries.
-#include "common/frame.hpp"
+#include "common/frame/frame.hpp"
 #include "potential/constant/multi/run_analysis.hpp"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // bem-potential-constant: potential problems with constant elements on one closed boundary.
-#include "common/frame.hpp"
+#include "common/frame/frame.hpp"
 #include "potential/constant/run_analysis.hpp"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // programs/bem-potential-quadratic.cpp
-#include "common/frame.hpp"
+#include "common/frame/frame.hpp"
 #include "potential/quadratic/run_analysis.hpp"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #include "elastic/constant/assemble_system.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/column_matrix.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/column_matrix.hpp"
 #include "elastic/constant/boundary_list.hpp"
 #include "elastic/constant/element_integration.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The run's boundary list as the several-boundaries rule reads it.
-#include "common/several_boundaries.hpp"
+#include "common/numerics/several_boundaries.hpp"
 #include "elastic/constant/run_parameters.hpp"
 
 namespace elastic_constant {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/arithmetic.hpp"
+#include "common/numerics/arithmetic.hpp"
 
 #include "elastic/constant/boundary_list.hpp"
 #include "elastic/constant/element_integration.hpp"

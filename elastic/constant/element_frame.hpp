@@ -2,7 +2,7 @@
 // What the integration routines of a straight constant element share: the
 // element's stored geometry, normal and signed distance for one source point,
 // and the ray from the source point to each Gauss point.
-#include "common/straight_element.hpp"
+#include "common/numerics/straight_element.hpp"
 #include "elastic/kernels/plane_strain_kernels.hpp"
 
 namespace elastic_constant {

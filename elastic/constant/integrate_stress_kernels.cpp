@@ -1,4 +1,4 @@
-#include "common/quadrature.hpp"
+#include "common/numerics/quadrature.hpp"
 #include "elastic/constant/element_frame.hpp"
 #include "elastic/constant/element_integration.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "common/frame.hpp"
-#include "common/linear_solver.hpp"
+#include "common/frame/frame.hpp"
+#include "common/numerics/linear_solver.hpp"
 #include "elastic/constant/assemble_system.hpp"
 #include "elastic/constant/compute_internal_results.hpp"
 #include "elastic/constant/read_problem.hpp"

@@ -12,7 +12,7 @@
 //
 // Index convention of every 2 x 2 block: the first index is the direction of the
 // unit load at the source point, the second the direction of the boundary value.
-#include "common/arithmetic.hpp"
+#include "common/numerics/arithmetic.hpp"
 
 namespace elastic_kernels {
 

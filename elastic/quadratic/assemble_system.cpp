@@ -1,8 +1,8 @@
 #include "elastic/quadratic/assemble_system.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/column_matrix.hpp"
-#include "common/quadratic_source_node.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/column_matrix.hpp"
+#include "common/numerics/quadratic_source_node.hpp"
 #include "elastic/quadratic/element_blocks.hpp"
 #include "elastic/quadratic/integrate_element.hpp"
 #include "elastic/quadratic/integrate_singular_element.hpp"

@@ -1,6 +1,6 @@
 #include "elastic/quadratic/compute_internal_results.hpp"
 
-#include "common/arithmetic.hpp"
+#include "common/numerics/arithmetic.hpp"
 #include "elastic/quadratic/element_blocks.hpp"
 #include "elastic/quadratic/integrate_element.hpp"
 #include "elastic/quadratic/integrate_stress_kernels.hpp"

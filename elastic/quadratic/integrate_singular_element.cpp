@@ -1,9 +1,9 @@
 #include "elastic/quadratic/integrate_singular_element.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/quadratic_element.hpp"
-#include "common/quadratic_singular_split.hpp"
-#include "common/quadrature.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/quadratic_element.hpp"
+#include "common/numerics/quadratic_singular_split.hpp"
+#include "common/numerics/quadrature.hpp"
 #include "elastic/quadratic/run_parameters.hpp"
 
 namespace elastic_quadratic {

@@ -1,7 +1,7 @@
 #include "elastic/quadratic/integrate_stress_kernels.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/quadratic_element.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/quadratic_element.hpp"
 #include "elastic/kernels/plane_strain_kernels.hpp"
 #include "elastic/quadratic/quadrature_point_ray.hpp"
 #include "elastic/quadratic/run_parameters.hpp"

@@ -4,7 +4,7 @@
 // so both ask this one function.
 #include <cstdint>
 
-#include "common/element_node_columns.hpp"
+#include "common/numerics/element_node_columns.hpp"
 
 namespace elastic_quadratic {
 

@@ -3,8 +3,8 @@
 // curved element: the shape values, the point, the Jacobian and normal, and the
 // ray from the source point, each stored as a 32-bit real.  The tangent stays in
 // extended precision inside the Jacobian and the normal.
-#include "common/quadratic_element.hpp"
-#include "common/quadrature.hpp"
+#include "common/numerics/quadratic_element.hpp"
+#include "common/numerics/quadrature.hpp"
 #include "elastic/kernels/plane_strain_kernels.hpp"
 
 namespace elastic_quadratic {

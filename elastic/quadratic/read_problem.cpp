@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "common/list_reader.hpp"
-#include "common/problem_refusals.hpp"
-#include "common/problem_title.hpp"
-#include "common/record_writer.hpp"
+#include "common/io/list_reader.hpp"
+#include "common/io/problem_refusals.hpp"
+#include "common/io/problem_title.hpp"
+#include "common/io/record_writer.hpp"
 #include "elastic/quadratic/array_limits.hpp"
 #include "elastic/quadratic/run_parameters.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "common/frame.hpp"
-#include "common/linear_solver.hpp"
-#include "common/units.hpp"
+#include "common/frame/frame.hpp"
+#include "common/numerics/linear_solver.hpp"
+#include "common/io/units.hpp"
 #include "elastic/quadratic/array_limits.hpp"
 #include "elastic/quadratic/assemble_system.hpp"
 #include "elastic/quadratic/compute_internal_results.hpp"

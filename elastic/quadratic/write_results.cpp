@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "common/record_writer.hpp"
+#include "common/io/record_writer.hpp"
 #include "elastic/quadratic/run_parameters.hpp"
 
 namespace elastic_quadratic {

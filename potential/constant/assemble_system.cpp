@@ -1,8 +1,8 @@
 #include "potential/constant/assemble_system.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/column_matrix.hpp"
-#include "common/quadrature.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/column_matrix.hpp"
+#include "common/numerics/quadrature.hpp"
 #include "potential/constant/element_integration.hpp"
 #include "potential/constant/run_parameters.hpp"
 

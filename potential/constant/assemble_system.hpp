@@ -6,7 +6,7 @@
 // columns with leading_dimension rows.
 #include <cstdint>
 
-#include "common/several_boundaries.hpp"
+#include "common/numerics/several_boundaries.hpp"
 
 namespace potential_constant {
 

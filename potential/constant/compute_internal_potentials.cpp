@@ -1,7 +1,7 @@
 #include "potential/constant/compute_internal_potentials.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/quadrature.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/quadrature.hpp"
 #include "potential/constant/assemble_system.hpp"
 #include "potential/constant/element_integration.hpp"
 #include "potential/constant/run_parameters.hpp"

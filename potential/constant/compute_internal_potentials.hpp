@@ -4,7 +4,7 @@
 // indexed from 1.
 #include <cstdint>
 
-#include "common/several_boundaries.hpp"
+#include "common/numerics/several_boundaries.hpp"
 
 namespace potential_constant {
 

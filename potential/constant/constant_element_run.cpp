@@ -1,8 +1,8 @@
 #include "potential/constant/constant_element_run.hpp"
 
-#include "common/frame.hpp"
-#include "common/linear_solver.hpp"
-#include "common/units.hpp"
+#include "common/frame/frame.hpp"
+#include "common/numerics/linear_solver.hpp"
+#include "common/io/units.hpp"
 #include "potential/constant/write_results.hpp"
 
 namespace potential_constant {

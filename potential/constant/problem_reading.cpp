@@ -1,7 +1,7 @@
 #include "potential/constant/problem_reading.hpp"
 
-#include "common/list_reader.hpp"
-#include "common/problem_refusals.hpp"
+#include "common/io/list_reader.hpp"
+#include "common/io/problem_refusals.hpp"
 #include "potential/constant/run_parameters.hpp"
 
 namespace potential_constant {

@@ -3,7 +3,7 @@
 // share: everything but the counts list (and the multi program's boundary block).
 #include <cstdint>
 
-#include "common/record_writer.hpp"
+#include "common/io/record_writer.hpp"
 
 namespace potential_constant {
 

@@ -1,8 +1,8 @@
 #include "potential/constant/read_problem.hpp"
 
-#include "common/list_reader.hpp"
-#include "common/problem_title.hpp"
-#include "common/record_writer.hpp"
+#include "common/io/list_reader.hpp"
+#include "common/io/problem_title.hpp"
+#include "common/io/record_writer.hpp"
 #include "potential/constant/problem_reading.hpp"
 #include "potential/constant/run_parameters.hpp"
 

@@ -3,7 +3,7 @@
 // point, between rule lines.  Arrays are indexed from 1.
 #include <cstdint>
 
-#include "common/record_writer.hpp"
+#include "common/io/record_writer.hpp"
 
 namespace potential_constant {
 

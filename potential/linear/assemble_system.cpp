@@ -1,8 +1,8 @@
 #include "potential/linear/assemble_system.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/column_matrix.hpp"
-#include "common/element_node_columns.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/column_matrix.hpp"
+#include "common/numerics/element_node_columns.hpp"
 #include "potential/linear/element_integration.hpp"
 #include "potential/linear/run_parameters.hpp"
 

@@ -1,6 +1,6 @@
 #include "potential/linear/compute_internal_potentials.hpp"
 
-#include "common/arithmetic.hpp"
+#include "common/numerics/arithmetic.hpp"
 #include "potential/linear/element_integration.hpp"
 #include "potential/linear/run_parameters.hpp"
 

@@ -1,8 +1,8 @@
 #include "potential/linear/element_integration.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/quadrature.hpp"
-#include "common/straight_element.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/quadrature.hpp"
+#include "common/numerics/straight_element.hpp"
 
 namespace potential_linear {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "common/list_reader.hpp"
-#include "common/problem_refusals.hpp"
-#include "common/problem_title.hpp"
-#include "common/record_writer.hpp"
+#include "common/io/list_reader.hpp"
+#include "common/io/problem_refusals.hpp"
+#include "common/io/problem_title.hpp"
+#include "common/io/record_writer.hpp"
 #include "potential/linear/run_parameters.hpp"
 
 namespace potential_linear {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "common/frame.hpp"
-#include "common/linear_solver.hpp"
+#include "common/frame/frame.hpp"
+#include "common/numerics/linear_solver.hpp"
 #include "potential/linear/assemble_system.hpp"
 #include "potential/linear/compute_internal_potentials.hpp"
 #include "potential/linear/read_problem.hpp"

@@ -1,6 +1,6 @@
 #include "potential/linear/run_parameters.hpp"
 
-#include "common/quadrature.hpp"
+#include "common/numerics/quadrature.hpp"
 
 namespace potential_linear {
 

@@ -3,7 +3,7 @@
 // Every array is indexed from 1 as the nodes are numbered (slot 0 unused).
 #include <cstdint>
 
-#include "common/element_node_columns.hpp"
+#include "common/numerics/element_node_columns.hpp"
 
 namespace potential_linear {
 

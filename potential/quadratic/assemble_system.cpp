@@ -1,9 +1,9 @@
 #include "potential/quadratic/assemble_system.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/column_matrix.hpp"
-#include "common/element_node_columns.hpp"
-#include "common/quadratic_source_node.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/column_matrix.hpp"
+#include "common/numerics/element_node_columns.hpp"
+#include "common/numerics/quadratic_source_node.hpp"
 #include "potential/quadratic/integrate_element.hpp"
 #include "potential/quadratic/run_parameters.hpp"
 

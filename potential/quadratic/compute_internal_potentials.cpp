@@ -1,6 +1,6 @@
 #include "potential/quadratic/compute_internal_potentials.hpp"
 
-#include "common/arithmetic.hpp"
+#include "common/numerics/arithmetic.hpp"
 #include "potential/quadratic/integrate_element.hpp"
 #include "potential/quadratic/run_parameters.hpp"
 

@@ -1,8 +1,8 @@
 #include "potential/quadratic/integrate_element.hpp"
 
-#include "common/arithmetic.hpp"
-#include "common/quadratic_element.hpp"
-#include "common/quadrature.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/quadratic_element.hpp"
+#include "common/numerics/quadrature.hpp"
 
 namespace potential_quadratic {
 

@@ -1,7 +1,7 @@
-#include "common/arithmetic.hpp"
-#include "common/quadratic_element.hpp"
-#include "common/quadratic_singular_split.hpp"
-#include "common/quadrature.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/numerics/quadratic_element.hpp"
+#include "common/numerics/quadratic_singular_split.hpp"
+#include "common/numerics/quadrature.hpp"
 #include "potential/quadratic/integrate_element.hpp"
 
 namespace potential_quadratic {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "common/frame.hpp"
-#include "common/linear_solver.hpp"
-#include "common/units.hpp"
+#include "common/frame/frame.hpp"
+#include "common/numerics/linear_solver.hpp"
+#include "common/io/units.hpp"
 #include "potential/quadratic/assemble_system.hpp"
 #include "potential/quadratic/compute_internal_potentials.hpp"
 #include "potential/quadratic/read_problem.hpp"

@@ -1,6 +1,6 @@
 #include "potential/quadratic/run_parameters.hpp"
 
-#include "common/quadrature.hpp"
+#include "common/numerics/quadrature.hpp"
 
 namespace potential_quadratic {
 

@@ -4,7 +4,7 @@
 // (slot 0 unused).
 #include <cstdint>
 
-#include "common/element_node_columns.hpp"
+#include "common/numerics/element_node_columns.hpp"
 
 namespace potential_quadratic {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "common/record_writer.hpp"
+#include "common/io/record_writer.hpp"
 #include "potential/quadratic/run_parameters.hpp"
 
 namespace potential_quadratic {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "common/input_stream.hpp"
+#include "common/io/input_stream.hpp"
 #include "tests/support/program_run.hpp"
 
 namespace {

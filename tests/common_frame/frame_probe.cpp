@@ -6,12 +6,12 @@
 //   6: overflow on storing the last value computed, with no arithmetic after it
 #include <cstdint>
 
-#include "common/arithmetic.hpp"
-#include "common/frame.hpp"
-#include "common/linear_solver.hpp"
-#include "common/list_reader.hpp"
-#include "common/record_writer.hpp"
-#include "common/units.hpp"
+#include "common/numerics/arithmetic.hpp"
+#include "common/frame/frame.hpp"
+#include "common/numerics/linear_solver.hpp"
+#include "common/io/list_reader.hpp"
+#include "common/io/record_writer.hpp"
+#include "common/io/units.hpp"
 
 namespace {
 

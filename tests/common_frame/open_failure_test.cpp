@@ -14,7 +14,9 @@
 #include <cstring>
 #include <string>
 
-#include "common/units.hpp"
+#include "common/frame/file_opening.hpp"
+#include "common/io/units_test_hooks.hpp"
+#include "common/io/units.hpp"
 #include "tests/support/program_run.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/input_stream.hpp"
+#include "common/io/input_stream.hpp"
 
 namespace {
 

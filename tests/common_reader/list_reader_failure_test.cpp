@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "common/list_reader.hpp"
-#include "common/units.hpp"
+#include "common/io/units_test_hooks.hpp"
+#include "common/io/list_reader.hpp"
+#include "common/io/units.hpp"
 
 namespace {
 

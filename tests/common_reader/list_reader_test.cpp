@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/list_reader.hpp"
-#include "common/record_writer.hpp"
-#include "common/units.hpp"
+#include "common/io/units_test_hooks.hpp"
+#include "common/io/list_reader.hpp"
+#include "common/io/record_writer.hpp"
+#include "common/io/units.hpp"
 
 namespace {
 

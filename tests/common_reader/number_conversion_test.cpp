@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/list_number_conversion.hpp"
+#include "common/io/list_number_conversion.hpp"
 
 namespace {
 

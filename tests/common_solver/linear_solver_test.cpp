@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/column_matrix.hpp"
-#include "common/linear_solver.hpp"
-#include "common/units.hpp"
+#include "common/io/units_test_hooks.hpp"
+#include "common/numerics/column_matrix.hpp"
+#include "common/numerics/linear_solver.hpp"
+#include "common/io/units.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "common/quadrature.hpp"
-#include "common/record_writer.hpp"
+#include "common/numerics/quadrature.hpp"
+#include "common/io/record_writer.hpp"
 
 namespace {
 

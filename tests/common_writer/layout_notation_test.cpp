@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/record_writer.hpp"
+#include "common/io/record_writer.hpp"
 
 namespace {
 

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "common/record_writer.hpp"
-#include "common/units.hpp"
+#include "common/frame/file_opening.hpp"
+#include "common/io/units_test_hooks.hpp"
+#include "common/io/record_writer.hpp"
+#include "common/io/units.hpp"
 #include "tests/support/program_run.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <vector>
 
-#include "common/column_matrix.hpp"
+#include "common/numerics/column_matrix.hpp"
 #include "elastic/constant/assemble_system.hpp"
 #include "elastic/constant/run_parameters.hpp"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/column_matrix.hpp"
+#include "common/numerics/column_matrix.hpp"
 #include "elastic/quadratic/assemble_system.hpp"
 #include "elastic/quadratic/compute_internal_results.hpp"
 #include "elastic/quadratic/prescribed_displacement_rule.hpp"

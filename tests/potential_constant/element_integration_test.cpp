@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "common/quadrature.hpp"
-#include "common/straight_element.hpp"
+#include "common/numerics/quadrature.hpp"
+#include "common/numerics/straight_element.hpp"
 #include "potential/constant/element_integration.hpp"
 
 namespace {

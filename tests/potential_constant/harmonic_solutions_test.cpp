@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "common/linear_solver.hpp"
-#include "common/several_boundaries.hpp"
+#include "common/numerics/linear_solver.hpp"
+#include "common/numerics/several_boundaries.hpp"
 #include "potential/constant/assemble_system.hpp"
 #include "potential/constant/compute_internal_potentials.hpp"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/several_boundaries.hpp"
+#include "common/numerics/several_boundaries.hpp"
 
 namespace {
 

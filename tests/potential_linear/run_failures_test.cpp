@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/quadrature.hpp"
+#include "common/numerics/quadrature.hpp"
 #include "tests/potential_linear/linear_problem.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "common/quadratic_element.hpp"
-#include "common/quadrature.hpp"
+#include "common/numerics/quadratic_element.hpp"
+#include "common/numerics/quadrature.hpp"
 #include "potential/quadratic/integrate_element.hpp"
 #include "tests/potential_quadratic/element_reference.hpp"
 

@@ -1,11 +1,11 @@
-#include "common/quadratic_element.hpp"
+#include "common/numerics/quadratic_element.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/quadratic_source_node.hpp"
-#include "common/quadrature.hpp"
+#include "common/numerics/quadratic_source_node.hpp"
+#include "common/numerics/quadrature.hpp"
 
 namespace {
 

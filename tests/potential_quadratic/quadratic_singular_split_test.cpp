@@ -1,10 +1,10 @@
-#include "common/quadratic_singular_split.hpp"
+#include "common/numerics/quadratic_singular_split.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/quadrature.hpp"
+#include "common/numerics/quadrature.hpp"
 
 namespace {
 

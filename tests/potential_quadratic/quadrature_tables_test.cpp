@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "common/quadrature.hpp"
+#include "common/numerics/quadrature.hpp"
 #include "potential/quadratic/run_parameters.hpp"
 
 namespace {

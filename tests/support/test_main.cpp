@@ -2,7 +2,7 @@
 // operation, a division by zero or an overflow in the code under test fails loudly.
 #include <gtest/gtest.h>
 
-#include "common/arithmetic.hpp"
+#include "common/io/floating_point_traps.hpp"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "common/list_reader.hpp"
-#include "common/problem_refusals.hpp"
-#include "common/problem_title.hpp"
+#include "common/io/list_reader.hpp"
+#include "common/io/problem_refusals.hpp"
+#include "common/io/problem_title.hpp"
 #include "potential/constant/multi/run_parameters.hpp"
 #include "potential/constant/problem_reading.hpp"
 

@@ -3,7 +3,7 @@
 // carries the boundary list) and writes the data echo.
 #include <cstdint>
 
-#include "common/record_writer.hpp"
+#include "common/io/record_writer.hpp"
 
 namespace potential_constant_multi {
 

@@ -3,7 +3,7 @@
 // program plus the boundary list.
 #include <cstdint>
 
-#include "common/several_boundaries.hpp"
+#include "common/numerics/several_boundaries.hpp"
 
 namespace potential_constant_multi {
 

@@ -1,0 +1,71 @@
+#pragma once
+// The element_node columns of the programs with linear and quadratic elements.
+// Element e owns D K values in a row of boundary_code and of the prescribed
+// values (K nodes, 2 or 3; D directions, 1 for a potential, 2 for a
+// displacement): value D(K(e-1) + k-1) + d for its k-th node and direction d.
+// The unknown of a node has one column per direction: D((K-1)(e-1) + k-1) + d,
+// and the last node of the last element is node 1.  Where the primary variable
+// is prescribed, the unknown of the node is the secondary one; an extreme node
+// has two values per direction, met in a fixed order, and the value met second
+// looks back at the code of the value met first.
+//
+// The assembly moves matrix columns by these steps and the reordering of the
+// solution moves the values back by the same steps, in the same order.
+#include <cstdint>
+
+#include "common/numerics/column_matrix.hpp"
+
+namespace bem_common {
+
+struct ElementNodeSlots {
+  std::int32_t nodes_per_element;  // 2 or 3
+  std::int32_t element_count;
+  std::int32_t directions = 1;     // 1 for a potential, 2 for a displacement
+};
+
+struct ColumnStep {
+  enum class Kind {
+    exchange,  // the secondary value of `slot` becomes the unknown of column `node`
+    merge      // `slot` shares the unknown already solved for `first_slot`
+  };
+  Kind kind;
+  std::int32_t node;        // the unknown's column (a potential or displacement slot)
+  std::int32_t slot;        // the value's column (of boundary_code and g_matrix)
+  std::int32_t first_slot;  // for a merge: the value of the node met first
+};
+
+// The step of the value of element e, node k, direction d, whose code is 0 or
+// below:
+//   rule A: node 1 seen from the last element merges into the value met first
+//           (element 1's), or is exchanged when that one's code is above 0;
+//   rule B: an element's first node merges into the previous element's value,
+//           unless that one's code is 1;
+//   rule C: every other value is exchanged.
+ColumnStep column_step(const ElementNodeSlots& slots, std::int32_t e, std::int32_t k,
+                       std::int32_t d, const std::int32_t* boundary_code);
+
+// Calls action(step) for each value whose code is 0 or below, in value order.
+template <class Action>
+void for_each_column_step(const ElementNodeSlots& slots, const std::int32_t* boundary_code,
+                          Action&& action) {
+  for (std::int32_t e = 1; e <= slots.element_count; ++e)
+    for (std::int32_t k = 1; k <= slots.nodes_per_element; ++k)
+      for (std::int32_t d = 1; d <= slots.directions; ++d) {
+        const std::int32_t c =
+            slots.directions * (slots.nodes_per_element * (e - 1) + (k - 1)) + d;
+        if (boundary_code[c] > 0) continue;  // secondary value prescribed: nothing moves
+        action(column_step(slots, e, k, d, boundary_code));
+      }
+}
+
+// Potential programs: column_exchange and column_merge for every step, over rows
+// 1..row_count.
+void move_prescribed_columns(const ElementNodeSlots& slots, const std::int32_t* boundary_code,
+                             const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t row_count);
+
+// Potential programs: undoes the column steps in the same order, so that a copy for a merged slot
+// takes the derivative its first slot has just received.
+void reorder_boundary_values(const ElementNodeSlots& slots, const std::int32_t* boundary_code,
+                             float* potential, float* potential_derivative);
+
+}  // namespace bem_common
