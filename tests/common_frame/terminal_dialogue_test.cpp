@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -56,8 +57,19 @@ TerminalRun run_on_terminal(const std::string& typed,
     if (n <= 0) break;
     run.screen.append(buffer, static_cast<std::size_t>(n));
   }
+  // The program has gone quiet: it must end now.  One still waiting for a line
+  // of the terminal is killed, and the test fails.
   int status = 0;
-  ::waitpid(child, &status, 0);
+  bool ended = false;
+  for (int tries = 0; tries < 500 && !ended; ++tries) {
+    ended = ::waitpid(child, &status, WNOHANG) == child;
+    if (!ended) ::usleep(10000);
+  }
+  if (!ended) {
+    ADD_FAILURE() << "the program on the terminal was still running and was killed";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   ::close(master);
   return run;
