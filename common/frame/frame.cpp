@@ -49,8 +49,8 @@ std::string ask_file_name(const char* prompt) {
 
 void run_analysis(const ProgramTable& table, std::int32_t& input_unit, std::int32_t& output_unit) {
   set_singularity_destination(table.singularity_destination);
-  input_unit = 5;
-  output_unit = 6;
+  input_unit = problem_file_unit;
+  output_unit = report_file_unit;
   const std::string input_file_name = ask_file_name(table.prompts.input_file_prompt);
   open_file(input_unit, input_file_name, OpenMode::existing);
   const std::string output_file_name = ask_file_name(table.prompts.output_file_prompt);

@@ -19,7 +19,7 @@ extern const PromptSet prompt_set_b;  // " NAME OF THE INPUT FILE (MAX. 10 CHART
 // program has one.
 struct ProgramTable {
   PromptSet prompts;
-  int singularity_destination;  // console_unit, or the report's unit (6)
+  int singularity_destination;  // console_unit or report_file_unit
   std::function<void()> read_problem;
   std::function<void()> assemble_system;
   std::function<void()> solve_linear_system;

@@ -150,7 +150,7 @@ bool console_is_terminal() {
 }
 
 void close_all_units() {
-  // input first, then output, in unit-number order (5 before 6)
+  // in unit-number order: the problem file before the report
   while (!units().empty()) {
     auto first = units().begin();
     Unit unit = std::move(first->second);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/frame/frame.hpp"
+#include "common/io/units.hpp"
 #include "common/numerics/linear_solver.hpp"
 #include "elastic/constant/assemble_system.hpp"
 #include "elastic/constant/compute_internal_results.hpp"
@@ -13,8 +14,6 @@
 namespace elastic_constant {
 
 namespace {
-
-constexpr int report_unit = 6;  // the singularity message goes into the report
 
 // Static storage, indexed from 1 (slot 0 unused); the matrices are stored by columns.
 std::int32_t leading_dimension;
@@ -36,7 +35,7 @@ void run_analysis() {
   leading_dimension = max_unknowns;
   bem_common::ProgramTable table;
   table.prompts = bem_common::prompt_set_b;
-  table.singularity_destination = report_unit;
+  table.singularity_destination = bem_common::report_file_unit;
   table.read_problem = [] {
     read_problem(internal_x, internal_y, extreme_x, extreme_y, boundary_code, displacement);
   };

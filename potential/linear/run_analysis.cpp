@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/frame/frame.hpp"
+#include "common/io/units.hpp"
 #include "common/numerics/linear_solver.hpp"
 #include "potential/linear/assemble_system.hpp"
 #include "potential/linear/compute_internal_potentials.hpp"
@@ -13,9 +14,6 @@
 namespace potential_linear {
 
 namespace {
-
-// The report's unit: this program writes the singularity message there.
-constexpr int report_unit = 6;
 
 std::int32_t leading_dimension;
 std::int32_t g_column_count;
@@ -42,7 +40,7 @@ void run_analysis() {
 
   bem_common::ProgramTable table;
   table.prompts = bem_common::prompt_set_b;
-  table.singularity_destination = report_unit;
+  table.singularity_destination = bem_common::report_file_unit;
   table.read_problem = [] {
     read_problem(internal_x, internal_y, extreme_x, extreme_y, boundary_code,
                  potential_derivative);
