@@ -13,10 +13,10 @@
 
 namespace bem_common {
 
-const PromptSet prompt_set_a = {" NAME OF INPUT FILE (MAX. 10 CHART.)",
-                                " NAME OF OUTPUT FILE (MAX. 10 CHART.)"};
-const PromptSet prompt_set_b = {" NAME OF THE INPUT FILE (MAX. 10 CHART.)",
-                                " NAME OF THE OUTPUT FILE (MAX.10 CHART.)"};
+const PromptSet name_of_file_prompts = {" NAME OF INPUT FILE (MAX. 10 CHART.)",
+                                        " NAME OF OUTPUT FILE (MAX. 10 CHART.)"};
+const PromptSet name_of_the_file_prompts = {" NAME OF THE INPUT FILE (MAX. 10 CHART.)",
+                                            " NAME OF THE OUTPUT FILE (MAX.10 CHART.)"};
 
 void start_run(int argc, char** argv) {
   // A standard stream that was closed when the program started is opened on

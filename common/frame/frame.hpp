@@ -11,8 +11,10 @@ struct PromptSet {
   const char* input_file_prompt;
   const char* output_file_prompt;
 };
-extern const PromptSet prompt_set_a;  // " NAME OF INPUT FILE (MAX. 10 CHART.)" ...
-extern const PromptSet prompt_set_b;  // " NAME OF THE INPUT FILE (MAX. 10 CHART.)" ...
+// The two wordings of the prompts: " NAME OF INPUT FILE (MAX. 10 CHART.)" and
+// " NAME OF THE INPUT FILE (MAX. 10 CHART.)", each with its output file prompt.
+extern const PromptSet name_of_file_prompts;
+extern const PromptSet name_of_the_file_prompts;
 
 // The per-program table of the frame.  Each step is the program's routine bound
 // to its arguments; solve_linear_system also computes equation_count where the

@@ -34,7 +34,7 @@ float internal_stress[3 * max_internal_points + 1];
 void run_analysis() {
   leading_dimension = max_unknowns;
   bem_common::ProgramTable table;
-  table.prompts = bem_common::prompt_set_b;
+  table.prompts = bem_common::name_of_the_file_prompts;
   table.singularity_destination = bem_common::report_file_unit;
   table.read_problem = [] {
     read_problem(internal_x, internal_y, extreme_x, extreme_y, boundary_code, displacement);

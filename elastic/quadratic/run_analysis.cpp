@@ -42,7 +42,7 @@ void run_analysis() {
   g_column_count = g_matrix_columns;
 
   bem_common::ProgramTable table;
-  table.prompts = bem_common::prompt_set_a;
+  table.prompts = bem_common::name_of_file_prompts;
   table.singularity_destination = bem_common::console_unit;
   table.read_problem = [] {
     read_problem(internal_x, internal_y, node_x, node_y, boundary_code, traction);

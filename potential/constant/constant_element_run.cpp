@@ -15,7 +15,7 @@ void run_constant_element_analysis(ProblemArrays& arrays, const RunCounts& count
   ProblemArrays& a = arrays;
 
   bem_common::ProgramTable table;
-  table.prompts = bem_common::prompt_set_a;
+  table.prompts = bem_common::name_of_file_prompts;
   table.singularity_destination = bem_common::console_unit;
   table.read_problem = [&a, routines] {
     routines.read_problem(a.internal_x, a.internal_y, a.extreme_x, a.extreme_y, a.boundary_code,

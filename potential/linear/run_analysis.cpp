@@ -39,7 +39,7 @@ void run_analysis() {
   g_column_count = max_element_nodes;
 
   bem_common::ProgramTable table;
-  table.prompts = bem_common::prompt_set_b;
+  table.prompts = bem_common::name_of_the_file_prompts;
   table.singularity_destination = bem_common::report_file_unit;
   table.read_problem = [] {
     read_problem(internal_x, internal_y, extreme_x, extreme_y, boundary_code,

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   static const std::int32_t order = 1;
   static const std::int32_t leading_dimension = 1;
   bem_common::ProgramTable table{
-      bem_common::prompt_set_a,
+      bem_common::name_of_file_prompts,
       bem_common::console_unit,
       read_problem,
       assemble_system,
