@@ -58,7 +58,7 @@ void build_row(std::int32_t i, std::int32_t N, const float* extreme_x, const flo
 
 void assemble_system(float* extreme_x, float* extreme_y, float* g_matrix, float* h_matrix,
                      float* potential, float* potential_derivative, std::int32_t* boundary_code,
-                     std::int32_t& leading_dimension, std::int32_t& /*g_column_count*/) {
+                     std::int32_t& leading_dimension) {
   const std::int32_t N = run_parameters.node_count;
   const ColumnMatrix h(h_matrix, leading_dimension);
   const ColumnMatrix g(g_matrix, leading_dimension);
