@@ -1,5 +1,5 @@
-// programs/bem-elastic-constant.cpp: plane-strain elastostatics with constant
-// elements on up to five closed boundaries.
+// bem-elastic-constant: plane-strain elastostatics with constant elements on up
+// to five closed boundaries.
 #include "common/frame/frame.hpp"
 #include "elastic/constant/run_analysis.hpp"
 

@@ -1,4 +1,5 @@
-// programs/bem-potential-quadratic.cpp
+// bem-potential-quadratic: Laplace's equation in the region inside or outside one
+// closed boundary of curved three-node elements.
 #include "common/frame/frame.hpp"
 #include "potential/quadratic/run_analysis.hpp"
 

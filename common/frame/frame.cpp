@@ -6,17 +6,17 @@
 
 #include "common/frame/file_opening.hpp"
 #include "common/io/floating_point_traps.hpp"
-#include "common/numerics/linear_solver.hpp"
 #include "common/io/list_reader.hpp"
 #include "common/io/record_writer.hpp"
 #include "common/io/units.hpp"
+#include "common/numerics/linear_solver.hpp"
 
 namespace bem_common {
 
-const PromptSet prompt_set_a = {" NAME OF INPUT FILE (MAX. 10 CHART.)",
-                                " NAME OF OUTPUT FILE (MAX. 10 CHART.)"};
-const PromptSet prompt_set_b = {" NAME OF THE INPUT FILE (MAX. 10 CHART.)",
-                                " NAME OF THE OUTPUT FILE (MAX.10 CHART.)"};
+const PromptSet name_of_file_prompts = {" NAME OF INPUT FILE (MAX. 10 CHART.)",
+                                        " NAME OF OUTPUT FILE (MAX. 10 CHART.)"};
+const PromptSet name_of_the_file_prompts = {" NAME OF THE INPUT FILE (MAX. 10 CHART.)",
+                                            " NAME OF THE OUTPUT FILE (MAX.10 CHART.)"};
 
 void start_run(int argc, char** argv) {
   // A standard stream that was closed when the program started is opened on
@@ -47,17 +47,26 @@ std::string ask_file_name(const char* prompt) {
   return read_text(console_unit, 10);
 }
 
-void run_analysis(const ProgramTable& table, std::int32_t& input_unit, std::int32_t& output_unit) {
+void run_analysis(const ProgramTable& table, const std::int32_t& node_count,
+                  std::int32_t& input_unit, std::int32_t& output_unit) {
+  std::int32_t leading_dimension = table.leading_dimension;
+  std::int32_t equation_count = 0;
+  float determinant = 0.0f;  // the solver's; nothing reads it
   set_singularity_destination(table.singularity_destination);
-  input_unit = 5;
-  output_unit = 6;
+  input_unit = problem_file_unit;
+  output_unit = report_file_unit;
   const std::string input_file_name = ask_file_name(table.prompts.input_file_prompt);
   open_file(input_unit, input_file_name, OpenMode::existing);
   const std::string output_file_name = ask_file_name(table.prompts.output_file_prompt);
   open_file(output_unit, output_file_name, OpenMode::create_new);
   table.read_problem();
-  table.assemble_system();
-  table.solve_linear_system();
+  table.assemble_system(leading_dimension);
+  const LinearSystem& system = table.system;
+  const bool two_equations_per_node = system.order == SystemOrder::equation_count;
+  if (two_equations_per_node) equation_count = 2 * node_count;
+  const std::int32_t& order = two_equations_per_node ? equation_count : node_count;
+  solve_linear_system(system.system_matrix, system.right_hand_side + 1, determinant, order,
+                      leading_dimension);
   table.compute_internal();
   table.write_results();
   close_all_units();

@@ -71,7 +71,7 @@ void refuse_value(std::string_view quantity, std::int32_t value, std::int32_t lo
                                       : "below the smallest supported value " + std::to_string(lowest);
   std::string refused = std::string(quantity) + " " + std::to_string(value);
   if (!which.empty()) refused += " " + std::string(which);
-  end_run("\r\nproblem file " + unit_file_name(5) + " refused\r\n- " + refused + " is " + range +
+  end_run("\r\nproblem file " + unit_file_name(problem_file_unit) + " refused\r\n- " + refused + " is " + range +
               "\r\n",
           1);
 }

@@ -1,5 +1,5 @@
 // Turns a layout written in the report notation into a FormatSpec, so that each
-// program states its layouts exactly as they read in its documentation.
+// program writes its layouts in that notation, field by field.
 #include <cctype>
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
-// write_formatted: walks a layout with the values of one line (or block of
-// lines), edits each value into its field and ends the records, on a file with
-// CR LF and on the console through its line control.
+// Writing a layout walks it with the values of one line (or block of lines),
+// edits each value into its field and ends the records, on a file with CR LF and
+// on the console through its line control.
 #include <cstddef>
 #include <string>
 #include <vector>

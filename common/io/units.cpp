@@ -28,9 +28,9 @@ struct Unit {
   std::string name;
   int descriptor = -1;   // -1 for a unit held in memory
   bool in_memory = false;
-  // input: the problem file, read as the reads need it
+  // The problem file's input, read as the reads need it.
   std::optional<InputStream> input;
-  // output: bytes not yet written to the file (or all of them, in memory)
+  // The bytes not yet written to the file (or all of them, in memory).
   std::string pending;
 };
 
@@ -150,7 +150,7 @@ bool console_is_terminal() {
 }
 
 void close_all_units() {
-  // input first, then output, in unit-number order (5 before 6)
+  // in unit-number order: the problem file before the report
   while (!units().empty()) {
     auto first = units().begin();
     Unit unit = std::move(first->second);

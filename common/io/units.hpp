@@ -1,6 +1,6 @@
 #pragma once
-// Units: the problem file (unit 5), the report file (unit 6) and the console.
-// The console is the unit without a number; a write to unit 0 also goes to it.
+// Units: the problem file, the report file and the console.  The console is
+// the unit without a number; a write to unit 0 also goes to it.
 #include <map>
 #include <string>
 #include <string_view>
@@ -8,6 +8,9 @@
 namespace bem_common {
 
 constexpr int console_unit = 0;
+// The numbers the frame gives the two files of a run.
+constexpr int problem_file_unit = 5;
+constexpr int report_file_unit = 6;
 
 enum class OpenMode { existing, create_new };
 

@@ -1,8 +1,16 @@
 #include "common/numerics/several_boundaries.hpp"
 
+#include <algorithm>
+
 #include "common/numerics/arithmetic.hpp"
 
 namespace bem_common {
+
+BoundaryList::BoundaryList(std::int32_t count, const std::int32_t* last_node)
+    : boundary_count(count) {
+  const std::int32_t copied = std::min(count, max_boundaries);
+  for (std::int32_t k = 1; k <= copied; ++k) boundary_last_node[k] = last_node[k];
+}
 
 std::int32_t second_extreme_point(std::int32_t j, const BoundaryList& boundaries) {
   if (boundaries.boundary_count > 1) {

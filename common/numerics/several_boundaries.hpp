@@ -2,14 +2,22 @@
 // The several-boundaries rule of the constant-element programs: with more than one
 // boundary, each boundary closes on its own first point.  Boundary k holds the
 // elements boundary_last_node(k-1) + 1 (1 for k = 1) to boundary_last_node(k).
-// Arrays are indexed from 1 (slot 0 unused); boundary_last_node has 5 + 1 slots.
+// Arrays are indexed from 1 (slot 0 unused).
 #include <cstdint>
 
 namespace bem_common {
 
+constexpr std::int32_t max_boundaries = 5;
+
+// A copy of the boundary list of a run; the readers refuse a boundary_count
+// above max_boundaries.  The empty list (boundary_count 0) is one closed boundary.
 struct BoundaryList {
-  const std::int32_t& boundary_count;
-  const std::int32_t* boundary_last_node;  // boundary_last_node[1..boundary_count]
+  BoundaryList() = default;
+  // Copies last_node[1..count], at most max_boundaries of them.
+  BoundaryList(std::int32_t count, const std::int32_t* last_node);
+
+  std::int32_t boundary_count = 0;
+  std::int32_t boundary_last_node[max_boundaries + 1] = {};  // [1..boundary_count]
 };
 
 // The number of the point where element j ends.  With boundary_count of 1 or

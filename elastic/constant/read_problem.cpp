@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/io/list_reader.hpp"
+#include "common/io/problem_lists.hpp"
 #include "common/io/problem_refusals.hpp"
 #include "common/io/problem_title.hpp"
 #include "common/io/record_writer.hpp"
@@ -71,15 +72,8 @@ void read_problem(float* internal_x, float* internal_y, float* extreme_x, float*
     write_formatted(out, boundaries_block, values);
   }
 
-  write_formatted(out, coordinates_heading);
-  {
-    bem_common::ListRead coordinates(in);
-    for (std::int32_t i = 1; i <= p.node_count; ++i) coordinates >> extreme_x[i] >> extreme_y[i];
-    coordinates.end();
-  }
-  for (std::int32_t i = 1; i <= p.node_count; ++i) {
-    write_formatted(out, coordinates_line, {i, extreme_x[i], extreme_y[i]});
-  }
+  bem_common::read_and_echo_coordinates(in, out, coordinates_heading, coordinates_line,
+                                        p.node_count, extreme_x, extreme_y);
 
   write_formatted(out, conditions_heading);
   for (std::int32_t i = 1; i <= p.node_count; ++i) {
@@ -90,11 +84,7 @@ void read_problem(float* internal_x, float* internal_y, float* extreme_x, float*
                      boundary_code[2 * i]});
   }
 
-  if (p.internal_point_count != 0) {
-    bem_common::ListRead points(in);
-    for (std::int32_t k = 1; k <= p.internal_point_count; ++k) points >> internal_x[k] >> internal_y[k];
-    points.end();
-  }
+  bem_common::read_internal_points(in, p.internal_point_count, internal_x, internal_y);
 }
 
 }  // namespace elastic_constant

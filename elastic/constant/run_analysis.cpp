@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/frame/frame.hpp"
-#include "common/numerics/linear_solver.hpp"
+#include "common/io/units.hpp"
 #include "elastic/constant/assemble_system.hpp"
 #include "elastic/constant/compute_internal_results.hpp"
 #include "elastic/constant/read_problem.hpp"
@@ -14,12 +14,7 @@ namespace elastic_constant {
 
 namespace {
 
-constexpr int report_unit = 6;  // the singularity message goes into the report
-
 // Static storage, indexed from 1 (slot 0 unused); the matrices are stored by columns.
-std::int32_t leading_dimension;
-std::int32_t equation_count;
-float determinant;
 float g_matrix[max_unknowns * max_unknowns];
 float h_matrix[max_unknowns * max_unknowns];
 float extreme_x[max_elements + 2], extreme_y[max_elements + 2];
@@ -33,22 +28,18 @@ float internal_stress[3 * max_internal_points + 1];
 }  // namespace
 
 void run_analysis() {
-  leading_dimension = max_unknowns;
   bem_common::ProgramTable table;
-  table.prompts = bem_common::prompt_set_b;
-  table.singularity_destination = report_unit;
+  table.leading_dimension = max_unknowns;
+  table.prompts = bem_common::name_of_the_file_prompts;
+  table.singularity_destination = bem_common::report_file_unit;
   table.read_problem = [] {
     read_problem(internal_x, internal_y, extreme_x, extreme_y, boundary_code, displacement);
   };
-  table.assemble_system = [] {
+  table.assemble_system = [](std::int32_t& leading_dimension) {
     assemble_system(extreme_x, extreme_y, node_x, node_y, g_matrix, h_matrix, displacement,
                     traction, boundary_code, leading_dimension);
   };
-  table.solve_linear_system = [] {
-    equation_count = 2 * run_parameters.node_count;
-    bem_common::solve_linear_system(g_matrix, &traction[1], determinant, equation_count,
-                                    leading_dimension);
-  };
+  table.system = {g_matrix, traction, bem_common::SystemOrder::equation_count};
   table.compute_internal = [] {
     compute_internal_results(displacement, traction, boundary_code, internal_x, internal_y,
                              extreme_x, extreme_y, internal_stress, internal_displacement);
@@ -57,7 +48,7 @@ void run_analysis() {
     write_results(node_x, node_y, displacement, traction, internal_x, internal_y,
                   internal_stress, internal_displacement);
   };
-  bem_common::run_analysis(table, run_parameters.input_unit, run_parameters.output_unit);
+  bem_common::run_analysis(table, run_parameters);
 }
 
 }  // namespace elastic_constant

@@ -120,7 +120,7 @@ void form_right_hand_side(const ColumnMatrix& g, float* displacement, const floa
 
 void assemble_system(float* node_x, float* node_y, float* g_matrix, float* h_matrix,
                      float* displacement, const float* traction, const std::int32_t* boundary_code,
-                     const std::int32_t& leading_dimension, const std::int32_t& /*g_column_count*/) {
+                     const std::int32_t& leading_dimension) {
   const std::int32_t n = run_parameters.node_count;
   const ColumnMatrix g(g_matrix, leading_dimension);
   const ColumnMatrix h(h_matrix, leading_dimension);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/io/list_reader.hpp"
+#include "common/io/problem_lists.hpp"
 #include "common/io/problem_refusals.hpp"
 #include "common/io/problem_title.hpp"
 #include "common/io/record_writer.hpp"
@@ -53,14 +54,8 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
   run_parameters.node_count = 2 * element_count;
   const std::int32_t node_count = run_parameters.node_count;
 
-  bem_common::write_formatted(output_unit, coordinates_heading);
-  {
-    bem_common::ListRead coordinates(input_unit);
-    for (std::int32_t i = 1; i <= node_count; ++i) coordinates >> node_x[i] >> node_y[i];
-    coordinates.end();
-  }
-  for (std::int32_t i = 1; i <= node_count; ++i)
-    bem_common::write_formatted(output_unit, coordinates_line, {i, node_x[i], node_y[i]});
+  bem_common::read_and_echo_coordinates(input_unit, output_unit, coordinates_heading,
+                                        coordinates_line, node_count, node_x, node_y);
 
   bem_common::write_formatted(output_unit, conditions_heading);
   for (std::int32_t e = 1; e <= element_count; ++e) {
@@ -86,12 +81,8 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
           j % 2 == 1 ? bem_common::CodeDirection::x : bem_common::CodeDirection::y);
   }
 
-  if (run_parameters.internal_point_count != 0) {
-    bem_common::ListRead points(input_unit);
-    for (std::int32_t k = 1; k <= run_parameters.internal_point_count; ++k)
-      points >> internal_x[k] >> internal_y[k];
-    points.end();
-  }
+  bem_common::read_internal_points(input_unit, run_parameters.internal_point_count, internal_x,
+                                   internal_y);
 }
 
 }  // namespace elastic_quadratic

@@ -88,10 +88,7 @@ void assemble_on_boundaries(const bem_common::BoundaryList& boundaries, std::int
   right_hand_side(node_count, h, potential, potential_derivative);
 }
 
-bem_common::BoundaryList single_boundary() {
-  static const std::int32_t no_boundary_list = 0;
-  return {no_boundary_list, nullptr};
-}
+bem_common::BoundaryList single_boundary() { return {}; }
 
 void assemble_system(float* extreme_x, float* extreme_y, float* node_x, float* node_y,
                      float* g_matrix, float* h_matrix, const float* potential,

@@ -46,7 +46,7 @@ struct RunCounts {
   std::int32_t& output_unit;
 };
 
-// Sets leading_dimension, builds the frame's table and runs it; never returns.
+// Runs the frame with the program's routines bound to the arrays; never returns.
 [[noreturn]] void run_constant_element_analysis(ProblemArrays& arrays, const RunCounts& counts,
                                                 const ProgramRoutines& routines);
 

@@ -1,6 +1,7 @@
 #include "potential/constant/problem_reading.hpp"
 
 #include "common/io/list_reader.hpp"
+#include "common/io/problem_lists.hpp"
 #include "common/io/problem_refusals.hpp"
 #include "potential/constant/run_parameters.hpp"
 
@@ -31,15 +32,8 @@ void read_boundary_and_internal_points(std::int32_t node_count,
                                        int output_unit, float* internal_x, float* internal_y,
                                        float* extreme_x, float* extreme_y,
                                        std::int32_t* boundary_code, float* potential) {
-  write_formatted(output_unit, coordinates_heading);
-  {
-    bem_common::ListRead coordinates_list(input_unit);
-    for (std::int32_t i = 1; i <= node_count; ++i) coordinates_list >> extreme_x[i] >> extreme_y[i];
-    coordinates_list.end();
-  }
-  for (std::int32_t i = 1; i <= node_count; ++i) {
-    write_formatted(output_unit, coordinates_line, {i, extreme_x[i], extreme_y[i]});
-  }
+  bem_common::read_and_echo_coordinates(input_unit, output_unit, coordinates_heading,
+                                        coordinates_line, node_count, extreme_x, extreme_y);
 
   write_formatted(output_unit, conditions_heading);
   for (std::int32_t i = 1; i <= node_count; ++i) {
@@ -47,14 +41,7 @@ void read_boundary_and_internal_points(std::int32_t node_count,
     write_formatted(output_unit, conditions_line, {i, boundary_code[i], potential[i]});
   }
 
-  // the test is for a count other than 0: a negative count still reads an empty list
-  if (internal_point_count != 0) {
-    bem_common::ListRead internal_points_list(input_unit);
-    for (std::int32_t k = 1; k <= internal_point_count; ++k) {
-      internal_points_list >> internal_x[k] >> internal_y[k];
-    }
-    internal_points_list.end();
-  }
+  bem_common::read_internal_points(input_unit, internal_point_count, internal_x, internal_y);
 }
 
 }  // namespace potential_constant

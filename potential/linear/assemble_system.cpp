@@ -13,6 +13,13 @@ using bem_common::extended;
 
 namespace {
 
+// For a region outside a clockwise boundary the row sum leaves minus the interior
+// angle in h(i, i); the equation carries 2 pi times the free term, so the full
+// turn is added.
+void exterior_correction(std::int32_t i, const ColumnMatrix& h) {
+  if (h(i, i) < 0.0f) h(i, i) = (extended)two_pi + h(i, i);
+}
+
 // Row i of both matrices; h(i, i) collects minus every H coefficient of the row
 // (the rigid-body rule), since the H kernel of the two elements at node i is zero.
 void build_row(std::int32_t i, std::int32_t N, const float* extreme_x, const float* extreme_y,
@@ -48,17 +55,24 @@ void build_row(std::int32_t i, std::int32_t N, const float* extreme_x, const flo
   g(i, 2 * i - 1) = g1;
   g(i, 2 * i) = g2;
 
-  // exterior_correction: for a region outside a clockwise boundary the row sum
-  // leaves minus the interior angle; the equation carries 2 pi times the
-  // free term, so the full turn is added.
-  if (h(i, i) < 0.0f) h(i, i) = (extended)two_pi + h(i, i);
+  exterior_correction(i, h);
+}
+
+// The known values times their g_matrix columns, row by row into potential.
+void right_hand_side(std::int32_t N, const ColumnMatrix& g, const float* potential_derivative,
+                     float* potential) {
+  for (std::int32_t i = 1; i <= N; ++i) {
+    potential[i] = 0.0f;
+    for (std::int32_t j = 1; j <= 2 * N; ++j)
+      potential[i] = (extended)g(i, j) * potential_derivative[j] + potential[i];
+  }
 }
 
 }  // namespace
 
 void assemble_system(float* extreme_x, float* extreme_y, float* g_matrix, float* h_matrix,
                      float* potential, float* potential_derivative, std::int32_t* boundary_code,
-                     std::int32_t& leading_dimension, std::int32_t& /*g_column_count*/) {
+                     std::int32_t& leading_dimension) {
   const std::int32_t N = run_parameters.node_count;
   const ColumnMatrix h(h_matrix, leading_dimension);
   const ColumnMatrix g(g_matrix, leading_dimension);
@@ -75,13 +89,7 @@ void assemble_system(float* extreme_x, float* extreme_y, float* g_matrix, float*
   for (std::int32_t i = 1; i <= N; ++i) build_row(i, N, extreme_x, extreme_y, h, g);
 
   bem_common::move_prescribed_columns(element_node_slots(N), boundary_code, h, g, N);
-
-  // right_hand_side: the known values times their g_matrix columns.
-  for (std::int32_t i = 1; i <= N; ++i) {
-    potential[i] = 0.0f;
-    for (std::int32_t j = 1; j <= 2 * N; ++j)
-      potential[i] = (extended)g(i, j) * potential_derivative[j] + potential[i];
-  }
+  right_hand_side(N, g, potential_derivative, potential);
 }
 
 }  // namespace potential_linear

@@ -9,6 +9,6 @@ namespace potential_linear {
 
 void assemble_system(float* extreme_x, float* extreme_y, float* g_matrix, float* h_matrix,
                      float* potential, float* potential_derivative, std::int32_t* boundary_code,
-                     std::int32_t& leading_dimension, std::int32_t& g_column_count);
+                     std::int32_t& leading_dimension);
 
 }  // namespace potential_linear

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/io/list_reader.hpp"
+#include "common/io/problem_lists.hpp"
 #include "common/io/problem_refusals.hpp"
 #include "common/io/problem_title.hpp"
 #include "common/io/record_writer.hpp"
@@ -45,14 +46,8 @@ void read_problem(float* internal_x, float* internal_y, float* extreme_x, float*
   bem_common::check_element_count(N, max_elements);
   bem_common::check_internal_point_count(L, max_internal_points);
 
-  write_formatted(out, coordinates_heading);
-  {
-    bem_common::ListRead coordinates_list(in);
-    for (std::int32_t i = 1; i <= N; ++i) coordinates_list >> extreme_x[i] >> extreme_y[i];
-    coordinates_list.end();
-  }
-  for (std::int32_t i = 1; i <= N; ++i)
-    write_formatted(out, coordinates_line, {i, extreme_x[i], extreme_y[i]});
+  bem_common::read_and_echo_coordinates(in, out, coordinates_heading, coordinates_line, N,
+                                        extreme_x, extreme_y);
 
   write_formatted(out, conditions_heading);
   for (std::int32_t j = 1; j <= N; ++j) {
@@ -69,11 +64,7 @@ void read_problem(float* internal_x, float* internal_y, float* extreme_x, float*
     bem_common::check_boundary_code(boundary_code[second], j, 2);
   }
 
-  if (L != 0) {
-    bem_common::ListRead internal_points_list(in);
-    for (std::int32_t k = 1; k <= L; ++k) internal_points_list >> internal_x[k] >> internal_y[k];
-    internal_points_list.end();
-  }
+  bem_common::read_internal_points(in, L, internal_x, internal_y);
 }
 
 }  // namespace potential_linear

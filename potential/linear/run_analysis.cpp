@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/frame/frame.hpp"
-#include "common/numerics/linear_solver.hpp"
+#include "common/io/units.hpp"
 #include "potential/linear/assemble_system.hpp"
 #include "potential/linear/compute_internal_potentials.hpp"
 #include "potential/linear/read_problem.hpp"
@@ -13,13 +13,6 @@
 namespace potential_linear {
 
 namespace {
-
-// The report's unit: this program writes the singularity message there.
-constexpr int report_unit = 6;
-
-std::int32_t leading_dimension;
-std::int32_t g_column_count;
-float determinant;
 
 // Indexed from 1 (slot 0 unused); the extreme points keep one slot more for
 // the closing point.
@@ -37,24 +30,19 @@ float g_matrix[max_elements * max_element_nodes];
 }  // namespace
 
 void run_analysis() {
-  leading_dimension = max_elements;
-  g_column_count = max_element_nodes;
-
   bem_common::ProgramTable table;
-  table.prompts = bem_common::prompt_set_b;
-  table.singularity_destination = report_unit;
+  table.leading_dimension = max_elements;
+  table.prompts = bem_common::name_of_the_file_prompts;
+  table.singularity_destination = bem_common::report_file_unit;
   table.read_problem = [] {
     read_problem(internal_x, internal_y, extreme_x, extreme_y, boundary_code,
                  potential_derivative);
   };
-  table.assemble_system = [] {
+  table.assemble_system = [](std::int32_t& leading_dimension) {
     assemble_system(extreme_x, extreme_y, g_matrix, h_matrix, potential, potential_derivative,
-                    boundary_code, leading_dimension, g_column_count);
+                    boundary_code, leading_dimension);
   };
-  table.solve_linear_system = [] {
-    bem_common::solve_linear_system(h_matrix, &potential[1], determinant,
-                                    run_parameters.node_count, leading_dimension);
-  };
+  table.system = {h_matrix, potential, bem_common::SystemOrder::node_count};
   table.compute_internal = [] {
     compute_internal_potentials(potential, potential_derivative, boundary_code, internal_x,
                                 internal_y, extreme_x, extreme_y, internal_potential);
@@ -63,7 +51,7 @@ void run_analysis() {
     write_results(extreme_x, extreme_y, potential, potential_derivative, internal_x, internal_y,
                   internal_potential);
   };
-  bem_common::run_analysis(table, run_parameters.input_unit, run_parameters.output_unit);
+  bem_common::run_analysis(table, run_parameters);
 }
 
 }  // namespace potential_linear

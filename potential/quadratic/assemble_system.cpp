@@ -53,7 +53,7 @@ void set_diagonal(const ColumnMatrix& h, std::int32_t N) {
 
 void assemble_system(float* node_x, float* node_y, float* g_matrix, float* h_matrix,
                      float* potential, float* potential_derivative, std::int32_t* boundary_code,
-                     std::int32_t& leading_dimension, std::int32_t& /*g_column_count*/) {
+                     std::int32_t& leading_dimension) {
   const std::int32_t N = run_parameters.node_count;
   const std::int32_t E = N / 2;
   const ColumnMatrix g(g_matrix, leading_dimension);

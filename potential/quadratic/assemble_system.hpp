@@ -10,6 +10,6 @@ namespace potential_quadratic {
 
 void assemble_system(float* node_x, float* node_y, float* g_matrix, float* h_matrix,
                      float* potential, float* potential_derivative, std::int32_t* boundary_code,
-                     std::int32_t& leading_dimension, std::int32_t& g_column_count);
+                     std::int32_t& leading_dimension);
 
 }  // namespace potential_quadratic

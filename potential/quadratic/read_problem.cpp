@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/io/list_reader.hpp"
+#include "common/io/problem_lists.hpp"
 #include "common/io/problem_refusals.hpp"
 #include "common/io/problem_title.hpp"
 #include "common/io/record_writer.hpp"
@@ -40,14 +41,8 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
   run_parameters.node_count = 2 * element_count;
   const std::int32_t N = run_parameters.node_count;
 
-  write_formatted(out, coordinates_heading);
-  {
-    bem_common::ListRead coordinates_list(in);
-    for (std::int32_t i = 1; i <= N; ++i) coordinates_list >> node_x[i] >> node_y[i];
-    coordinates_list.end();
-  }
-  for (std::int32_t i = 1; i <= N; ++i)
-    write_formatted(out, coordinates_line, {i, node_x[i], node_y[i]});
+  bem_common::read_and_echo_coordinates(in, out, coordinates_heading, coordinates_line, N, node_x,
+                                        node_y);
 
   write_formatted(out, conditions_heading);
   for (std::int32_t e = 1; e <= element_count; ++e) {
@@ -67,11 +62,7 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
       bem_common::check_boundary_code(boundary_code[c], e, c - first + 1);
   }
 
-  if (L != 0) {
-    bem_common::ListRead internal_points_list(in);
-    for (std::int32_t k = 1; k <= L; ++k) internal_points_list >> internal_x[k] >> internal_y[k];
-    internal_points_list.end();
-  }
+  bem_common::read_internal_points(in, L, internal_x, internal_y);
 }
 
 }  // namespace potential_quadratic

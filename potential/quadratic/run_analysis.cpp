@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "common/frame/frame.hpp"
-#include "common/numerics/linear_solver.hpp"
 #include "common/io/units.hpp"
 #include "potential/quadratic/assemble_system.hpp"
 #include "potential/quadratic/compute_internal_potentials.hpp"
@@ -14,10 +13,6 @@
 namespace potential_quadratic {
 
 namespace {
-
-std::int32_t leading_dimension;
-std::int32_t g_column_count;
-float determinant;
 
 // Indexed from 1 (slot 0 unused); the nodes keep one slot more for the closing node.
 float node_x[max_nodes + 2];
@@ -34,23 +29,18 @@ float g_matrix[max_nodes * max_element_nodes];
 }  // namespace
 
 void run_analysis() {
-  leading_dimension = max_nodes;
-  g_column_count = max_element_nodes;
-
   bem_common::ProgramTable table;
-  table.prompts = bem_common::prompt_set_a;
+  table.leading_dimension = max_nodes;
+  table.prompts = bem_common::name_of_file_prompts;
   table.singularity_destination = bem_common::console_unit;
   table.read_problem = [] {
     read_problem(internal_x, internal_y, node_x, node_y, boundary_code, potential_derivative);
   };
-  table.assemble_system = [] {
+  table.assemble_system = [](std::int32_t& leading_dimension) {
     assemble_system(node_x, node_y, g_matrix, h_matrix, potential, potential_derivative,
-                    boundary_code, leading_dimension, g_column_count);
+                    boundary_code, leading_dimension);
   };
-  table.solve_linear_system = [] {
-    bem_common::solve_linear_system(h_matrix, &potential[1], determinant,
-                                    run_parameters.node_count, leading_dimension);
-  };
+  table.system = {h_matrix, potential, bem_common::SystemOrder::node_count};
   table.compute_internal = [] {
     compute_internal_potentials(potential, potential_derivative, boundary_code, internal_x,
                                 internal_y, node_x, node_y, internal_potential);
@@ -59,7 +49,7 @@ void run_analysis() {
     write_results(node_x, node_y, potential, potential_derivative, internal_x, internal_y,
                   internal_potential);
   };
-  bem_common::run_analysis(table, run_parameters.input_unit, run_parameters.output_unit);
+  bem_common::run_analysis(table, run_parameters);
 }
 
 }  // namespace potential_quadratic

@@ -8,7 +8,6 @@
 
 #include "common/numerics/arithmetic.hpp"
 #include "common/frame/frame.hpp"
-#include "common/numerics/linear_solver.hpp"
 #include "common/io/list_reader.hpp"
 #include "common/io/record_writer.hpp"
 #include "common/io/units.hpp"
@@ -16,14 +15,14 @@
 namespace {
 
 struct RunParameters {
+  std::int32_t node_count;
   std::int32_t mode;
   std::int32_t input_unit;
   std::int32_t output_unit;
 } run_parameters;
 
 float system_matrix[1];
-float right_hand_side[1];
-float determinant;
+float right_hand_side[2];  // indexed from 1
 volatile float zero = 0.0f;
 volatile float huge = 3.0e38f;
 volatile bem_common::extended beyond_float = 1.0e39L;
@@ -33,6 +32,7 @@ void read_problem() {
   const std::string title = bem_common::read_text(run_parameters.input_unit, 80);
   bem_common::write_formatted(run_parameters.output_unit, bem_common::layout("(A)"), {title});
   bem_common::read_list(run_parameters.input_unit, run_parameters.mode);
+  run_parameters.node_count = 1;
 }
 
 void assemble_system() {
@@ -47,13 +47,13 @@ void assemble_system() {
   }
   (void)result;
   system_matrix[0] = run_parameters.mode == 5 ? 0.0f : 2.0f;
-  right_hand_side[0] = 1.0f;
+  right_hand_side[1] = 1.0f;
 }
 
 void write_results() {
-  if (run_parameters.mode == 6) right_hand_side[0] = beyond_float;
+  if (run_parameters.mode == 6) right_hand_side[1] = beyond_float;
   bem_common::write_formatted(run_parameters.output_unit, bem_common::layout("(2X, E14.5)"),
-                              {right_hand_side[0]});
+                              {right_hand_side[1]});
   bem_common::write_formatted(run_parameters.output_unit, bem_common::rule_line);
 }
 
@@ -61,15 +61,14 @@ void write_results() {
 
 int main(int argc, char** argv) {
   bem_common::start_run(argc, argv);
-  static const std::int32_t order = 1;
-  static const std::int32_t leading_dimension = 1;
-  bem_common::ProgramTable table{
-      bem_common::prompt_set_a,
-      bem_common::console_unit,
-      read_problem,
-      assemble_system,
-      [] { bem_common::solve_linear_system(system_matrix, right_hand_side, determinant, order, leading_dimension); },
-      [] {},
-      write_results};
-  bem_common::run_analysis(table, run_parameters.input_unit, run_parameters.output_unit);
+  bem_common::ProgramTable table;
+  table.leading_dimension = 1;
+  table.prompts = bem_common::name_of_file_prompts;
+  table.singularity_destination = bem_common::console_unit;
+  table.read_problem = read_problem;
+  table.assemble_system = [](std::int32_t&) { assemble_system(); };
+  table.system = {system_matrix, right_hand_side, bem_common::SystemOrder::node_count};
+  table.compute_internal = [] {};
+  table.write_results = write_results;
+  bem_common::run_analysis(table, run_parameters);
 }

@@ -131,8 +131,7 @@ TEST(AssembleSystem, OneElementStaysInsideItsBlocks) {
   run_parameters.node_count = 2;
   run_parameters.shear_modulus = 1.0f;
   run_parameters.poisson_ratio = 0.3f;
-  assemble_system(node_x, node_y, g.data(), h.data(), displacement, traction, code.data(), rows,
-                  g_columns);
+  assemble_system(node_x, node_y, g.data(), h.data(), displacement, traction, code.data(), rows);
 
   EXPECT_EQ(node_x[3], 1.0f);
   EXPECT_EQ(node_y[3], 0.0f);
@@ -176,7 +175,7 @@ TEST(AssembleSystem, ExteriorCorrectionOnlyForAClockwiseBoundary) {
       node_y[i] = static_cast<float>(1.5 * std::sin(sense * 2 * pi * (i - 1) / n));
     }
     assemble_system(node_x, node_y, g.data(), h.data(), displacement, traction.data(), code.data(),
-                    rows, g_columns);
+                    rows);
     const bem_common::ColumnMatrix hm(h.data(), rows);
     for (int i = 1; i <= n; ++i) {
       double minus_sum_xx = 0.0, minus_sum_yy = 0.0;

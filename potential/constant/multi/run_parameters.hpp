@@ -7,7 +7,7 @@
 
 namespace potential_constant_multi {
 
-constexpr std::int32_t max_boundaries = 5;
+constexpr std::int32_t max_boundaries = bem_common::max_boundaries;
 
 struct RunParameters {
   std::int32_t node_count = 0;
