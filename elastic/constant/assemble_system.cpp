@@ -14,6 +14,8 @@ void assemble_system(float* extreme_x, float* extreme_y, float* node_x, float* n
                      std::int32_t* boundary_code, std::int32_t& leading_dimension) {
   const std::int32_t n = run_parameters.node_count;
   const bem_common::BoundaryList boundaries = run_boundaries();
+  const elastic_kernels::Material material{run_parameters.shear_modulus,
+                                           run_parameters.poisson_ratio};
   const bem_common::ColumnMatrix g(g_matrix, leading_dimension);
   const bem_common::ColumnMatrix h(h_matrix, leading_dimension);
 
@@ -33,10 +35,10 @@ void assemble_system(float* extreme_x, float* extreme_y, float* node_x, float* n
       if (i != j) {
         integrate_element(node_x[i], node_y[i], extreme_x[j], extreme_y[j], extreme_x[p2],
                           extreme_y[p2], h(rx, cx), h(rx, cy), h(ry, cx), h(ry, cy), g(rx, cx),
-                          g(rx, cy), g(ry, cy));
+                          g(rx, cy), g(ry, cy), material);
       } else {
         integrate_singular_element(extreme_x[j], extreme_y[j], extreme_x[p2], extreme_y[p2],
-                                   g(rx, rx), g(rx, ry), g(ry, ry));
+                                   g(rx, rx), g(rx, ry), g(ry, ry), material);
         // the free term of a smooth boundary at the node
         h(rx, rx) = 0.5f;
         h(ry, ry) = 0.5f;

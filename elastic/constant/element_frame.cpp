@@ -1,7 +1,5 @@
 #include "elastic/constant/element_frame.hpp"
 
-#include "elastic/constant/run_parameters.hpp"
-
 namespace elastic_constant {
 
 using bem_common::extended;
@@ -29,11 +27,6 @@ elastic_kernels::Ray ray_to_point(const ElementFrame& frame, float xi, float xp,
   ray.rx = ((extended)xq - xp) / ray.r;
   ray.ry = ((extended)yq - yp) / ray.r;
   return ray;
-}
-
-elastic_kernels::PlaneStrainMaterial run_material() {
-  return elastic_kernels::plane_strain_material(run_parameters.shear_modulus,
-                                                run_parameters.poisson_ratio);
 }
 
 }  // namespace elastic_constant

@@ -12,6 +12,10 @@ PlaneStrainMaterial plane_strain_material(float shear_modulus, float poisson_rat
   return m;
 }
 
+PlaneStrainMaterial plane_strain_material(const Material& material) {
+  return plane_strain_material(material.shear_modulus, material.poisson_ratio);
+}
+
 namespace {
 extended one_minus_two_nu(const PlaneStrainMaterial& m) {
   return 1.0L - (extended)m.poisson_ratio * 2.0L;

@@ -22,6 +22,14 @@ using bem_common::extended;
 // three units in the last place below the float nearest to 4 pi (41490FDB).
 constexpr float four_pi = 12.566368f;
 
+// The material as read, what the integration routines take from their caller:
+// each routine forms its own constants from it where it needs them, so that
+// the order of the arithmetic (and of any failure in it) stays the routine's.
+struct Material {
+  float shear_modulus;  // G
+  float poisson_ratio;  // nu
+};
+
 // The material constants as the kernels use them.
 struct PlaneStrainMaterial {
   float shear_modulus;  // G
@@ -31,6 +39,7 @@ struct PlaneStrainMaterial {
   float c14;            // 1 - nu x 4, stored (stress kernels only)
 };
 PlaneStrainMaterial plane_strain_material(float shear_modulus, float poisson_ratio);
+PlaneStrainMaterial plane_strain_material(const Material& material);
 
 // The ray from the source point to a boundary point, as stored:
 // rx = (xq - xp) / r, ry = (yq - yp) / r.

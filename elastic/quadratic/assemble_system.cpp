@@ -24,17 +24,19 @@ void clear_matrices(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t n
 }
 
 void add_element_blocks(const float* node_x, const float* node_y, const ColumnMatrix& g,
-                        const ColumnMatrix& h, std::int32_t n) {
+                        const ColumnMatrix& h, std::int32_t n,
+                        const elastic_kernels::Material& material) {
   for (std::int32_t i = 1; i <= n; ++i) {
     for (std::int32_t k = 1; k <= n - 1; k += 2) {
       ElementBlock element_h;
       ElementBlock element_g;
       integrate_element(node_x[i], node_y[i], node_x[k], node_y[k], node_x[k + 1], node_y[k + 1],
-                        node_x[k + 2], node_y[k + 2], element_h, element_g);
+                        node_x[k + 2], node_y[k + 2], element_h, element_g, material);
       if (bem_common::source_on_element(i, k, n)) {
         const std::int32_t source_local_node = bem_common::source_local_node(i, k, n);
         integrate_singular_element(node_x[k], node_y[k], node_x[k + 1], node_y[k + 1],
-                                   node_x[k + 2], node_y[k + 2], element_g, source_local_node);
+                                   node_x[k + 2], node_y[k + 2], element_g, source_local_node,
+                                   material);
       }
       for (std::int32_t l = 1; l <= 2; ++l) {
         const std::int32_t row = 2 * i - 2 + l;
@@ -95,9 +97,8 @@ void column_merge(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t hc,
 }
 
 void apply_boundary_conditions(const ColumnMatrix& g, const ColumnMatrix& h,
-                               const std::int32_t* boundary_code, std::int32_t n) {
+                               const std::int32_t* boundary_code, std::int32_t n, float mu) {
   const std::int32_t element_count = n / 2;
-  const float mu = run_parameters.shear_modulus;
   for_each_prescribed_displacement(
       element_count, boundary_code, [&](std::int32_t gc, const PrescribedDisplacementRule& rule) {
         if (rule.step == ColumnStep::exchange)
@@ -127,9 +128,11 @@ void assemble_system(float* node_x, float* node_y, float* g_matrix, float* h_mat
   clear_matrices(g, h, n);
   node_x[n + 1] = node_x[1];
   node_y[n + 1] = node_y[1];
-  add_element_blocks(node_x, node_y, g, h, n);
+  const elastic_kernels::Material material{run_parameters.shear_modulus,
+                                           run_parameters.poisson_ratio};
+  add_element_blocks(node_x, node_y, g, h, n, material);
   set_rigid_body_diagonal(h, n);
-  apply_boundary_conditions(g, h, boundary_code, n);
+  apply_boundary_conditions(g, h, boundary_code, n, material.shear_modulus);
   form_right_hand_side(g, displacement, traction, n);
 }
 

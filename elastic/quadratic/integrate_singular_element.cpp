@@ -4,7 +4,6 @@
 #include "common/numerics/quadratic_element.hpp"
 #include "common/numerics/quadratic_singular_split.hpp"
 #include "common/numerics/quadrature.hpp"
-#include "elastic/quadratic/run_parameters.hpp"
 
 namespace elastic_quadratic {
 
@@ -19,12 +18,13 @@ float eight_pi() { return bem_common::float_from_bits(0x41C90FDAu); }
 }  // namespace
 
 void integrate_singular_element(float x1, float y1, float x2, float y2, float x3, float y3,
-                                ElementBlock& element_g, std::int32_t source_local_node) {
+                                ElementBlock& element_g, std::int32_t source_local_node,
+                                const elastic_kernels::Material& material) {
   element_g = ElementBlock{};
-  const float nu = run_parameters.poisson_ratio;
+  const float nu = material.poisson_ratio;
   const extended three_minus_four_nu = 3.0L - (extended)nu * 4.0L;
   const extended q1_unrounded =
-      three_minus_four_nu / ((1.0L - nu) * run_parameters.shear_modulus * eight_pi());
+      three_minus_four_nu / ((1.0L - nu) * material.shear_modulus * eight_pi());
   const float q1 = q1_unrounded;
   const float q2 = q1_unrounded / three_minus_four_nu;
 

@@ -4,7 +4,6 @@
 #include "common/numerics/quadratic_element.hpp"
 #include "elastic/kernels/plane_strain_kernels.hpp"
 #include "elastic/quadratic/quadrature_point_ray.hpp"
-#include "elastic/quadratic/run_parameters.hpp"
 
 namespace elastic_quadratic {
 
@@ -78,15 +77,15 @@ void add_node_terms(const QuadraturePointRay& at, float w, std::int32_t k,
 
 void integrate_stress_kernels(float source_x, float source_y, float x1, float y1, float x2,
                               float y2, float x3, float y3, StressBlock& element_d,
-                              StressBlock& element_s) {
+                              StressBlock& element_s, const elastic_kernels::Material& material) {
   element_d = StressBlock{};
   element_s = StressBlock{};
-  const elastic_kernels::PlaneStrainMaterial material = elastic_kernels::plane_strain_material(
-      run_parameters.shear_modulus, run_parameters.poisson_ratio);
+  const elastic_kernels::PlaneStrainMaterial constants =
+      elastic_kernels::plane_strain_material(material);
   const bem_common::QuadraticElement element =
       bem_common::quadratic_element(x1, y1, x2, y2, x3, y3);
   for_each_gauss_point(element, source_x, source_y, [&](float w, const QuadraturePointRay& at) {
-    for (std::int32_t k = 1; k <= 3; ++k) add_node_terms(at, w, k, material, element_d, element_s);
+    for (std::int32_t k = 1; k <= 3; ++k) add_node_terms(at, w, k, constants, element_d, element_s);
   });
 }
 

@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Two elements (nodes 1 to 4); node 3 joins them, node 1 closes the boundary.
 // Each direction of the two extreme nodes is given one of the four corner states.
 TEST(ReorderBoundaryValues, PutsEveryValueWhereItBelongs) {
-  run_parameters.node_count = 4;
-  run_parameters.shear_modulus = 4.0f;
+  const std::int32_t element_count = 2;
+  const float shear_modulus = 4.0f;
   // element 1: first node (node 1 after), middle (node 2), third (node 3 before)
   // element 2: first node (node 3 after), middle (node 4), third (node 1 before)
   const std::vector<std::int32_t> code = codes({0, 0, 1, 0, 0, 1,    //
@@ -85,7 +85,7 @@ TEST(ReorderBoundaryValues, PutsEveryValueWhereItBelongs) {
                         /*e2*/ 9.0f, 99.0f, 10.0f, 11.0f, 12.0f, 98.0f};
   // The solution: traction / mu where a displacement was prescribed, displacement otherwise.
   float displacement[9] = {0, 0.125f, 0.375f, 2.0f, 0.625f, 0.875f, 1.125f, 3.0f, 4.0f};
-  reorder_boundary_values(displacement, traction, code.data());
+  reorder_boundary_values(displacement, traction, code.data(), element_count, shear_modulus);
 
   // node 1, x: traction before, displacement after -> exchanged on element 1's side
   EXPECT_EQ(displacement[1], 0.5f);
