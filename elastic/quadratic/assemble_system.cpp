@@ -100,11 +100,11 @@ void apply_boundary_conditions(const ColumnMatrix& g, const ColumnMatrix& h,
                                const std::int32_t* boundary_code, std::int32_t n, float mu) {
   const std::int32_t element_count = n / 2;
   for_each_prescribed_displacement(
-      element_count, boundary_code, [&](std::int32_t gc, const PrescribedDisplacementRule& rule) {
-        if (rule.step == ColumnStep::exchange)
-          column_exchange(g, h, rule.displacement_slot, gc, 2 * n, mu);
+      element_count, boundary_code, [&](const bem_common::ColumnStep& step) {
+        if (step.kind == bem_common::ColumnStep::Kind::exchange)
+          column_exchange(g, h, step.node, step.slot, 2 * n, mu);
         else
-          column_merge(g, h, rule.displacement_slot, gc, 2 * n, mu);
+          column_merge(g, h, step.node, step.slot, 2 * n, mu);
       });
 }
 

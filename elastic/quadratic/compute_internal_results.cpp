@@ -15,12 +15,13 @@ void reorder_boundary_values(float* displacement, float* traction,
                              const std::int32_t* boundary_code, std::int32_t element_count,
                              float mu) {
   for_each_prescribed_displacement(
-      element_count, boundary_code, [&](std::int32_t v, const PrescribedDisplacementRule& rule) {
-        if (rule.step == ColumnStep::merge) {
+      element_count, boundary_code, [&](const bem_common::ColumnStep& step) {
+        const std::int32_t v = step.slot;
+        if (step.kind == bem_common::ColumnStep::Kind::merge) {
           // The side met first has been put back already.
-          traction[v] = traction[rule.other_side_value];
+          traction[v] = traction[step.first_slot];
         } else {
-          const std::int32_t s = rule.displacement_slot;
+          const std::int32_t s = step.node;
           const float solved_traction = (extended)displacement[s] * mu;
           displacement[s] = traction[v];
           traction[v] = solved_traction;
