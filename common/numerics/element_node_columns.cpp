@@ -9,7 +9,8 @@ namespace bem_common {
 namespace {
 
 // The potential of node n is sought: its column and the derivative's column of
-// slot c change sides, with their signs.
+// slot c change sides, with their signs.  The elastic quadratic program has its own
+// exchange, which multiplies the moved column by the shear modulus.
 void column_exchange(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
                      std::int32_t row_count) {
   for (std::int32_t l = 1; l <= row_count; ++l) {
@@ -19,7 +20,8 @@ void column_exchange(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t 
   }
 }
 
-// Slot c shares the unknown already placed in column n.
+// Slot c shares the unknown already placed in column n.  The elastic quadratic
+// program has its own merge, which multiplies the merged column by the shear modulus.
 void column_merge(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
                   std::int32_t row_count) {
   for (std::int32_t l = 1; l <= row_count; ++l) {

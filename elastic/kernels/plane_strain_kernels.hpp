@@ -121,6 +121,7 @@ struct StressTerms {
 
 // D_kij = ((1 - 2 nu)(delta_ki r_j + delta_kj r_i - delta_ij r_k) + 2 r_i r_j r_k) / (C r)
 // on a straight element, times w J; 2 rx^2 ry, C12 rx and 2 ry^2 rx are stored once.
+// Curved elements have their own terms: they store only C r and 2 ry^2 rx, at one node.
 StressTerms stress_kernel_d(const Ray& ray, const PlaneStrainMaterial& m, extended weight,
                             extended jacobian);
 
@@ -128,7 +129,8 @@ StressTerms stress_kernel_d(const Ray& ray, const PlaneStrainMaterial& m, extend
 //         - 4 r_i r_j r_k) + 2 nu (n_i r_j r_k + n_j r_i r_k)
 //         + (1 - 2 nu)(2 n_k r_i r_j + n_j delta_ik + n_i delta_jk) - (1 - 4 nu) n_k delta_ij)
 // on a straight element, times w J; 2 d / r, 4 rx^2 ry, 4 rx ry^2 and ny rx ry are
-// stored once for the off-diagonal terms.
+// stored once for the off-diagonal terms.  Curved elements have their own terms: they take
+// dr/dn at the point unstored and store only ny rx ry, at one node.
 StressTerms stress_kernel_s(const Ray& ray, float signed_distance, const Normal& n,
                             const PlaneStrainMaterial& m, extended weight, extended jacobian);
 

@@ -78,7 +78,8 @@ void set_rigid_body_diagonal(const ColumnMatrix& h, std::int32_t n) {
 }
 
 // The traction unknown of column hc is the traction divided by the shear modulus,
-// which keeps the columns of the system on one scale.
+// which keeps the columns of the system on one scale.  Not the potential programs'
+// plain exchange: the moved g_matrix entry is multiplied by mu before it is stored.
 void column_exchange(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t hc,
                      std::int32_t gc, std::int32_t rows, float mu) {
   for (std::int32_t m = 1; m <= rows; ++m) {
@@ -88,6 +89,7 @@ void column_exchange(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t 
   }
 }
 
+// Not the plain merge either: the g_matrix entry is multiplied by mu within the difference.
 void column_merge(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t hc,
                   std::int32_t gc, std::int32_t rows, float mu) {
   for (std::int32_t m = 1; m <= rows; ++m) {

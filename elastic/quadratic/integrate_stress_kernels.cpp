@@ -15,6 +15,7 @@ extended cube(float value) { return bem_common::checked_pow(value, 3.0L); }
 
 // The kernel terms at one Gauss point for one node, written as this integration
 // forms them; the first node stores three of its products as 32-bit reals.
+// Not the straight-element stress kernels: those store other subterms at every point.
 void add_node_terms(const QuadraturePointRay& at, float w, std::int32_t k,
                     const elastic_kernels::PlaneStrainMaterial& m, StressBlock& element_d,
                     StressBlock& element_s) {
