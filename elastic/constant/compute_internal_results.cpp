@@ -28,10 +28,13 @@ void reorder_boundary_values(float* displacement, float* traction,
   }
 }
 
-// (t1 a1 - u1 b1 + t2 a2 - u2 b2) + sum, stored: one element's share of a result.
-float add_share(float sum, float t1, float a1, float u1, float b1, float t2, float a2, float u2,
-                float b2) {
-  return ((extended)t1 * a1 - (extended)u1 * b1 + (extended)t2 * a2 - (extended)u2 * b2) + sum;
+// One element's share of a result, added to sum and stored: its tractions t1, t2
+// times their factors less its displacements u1, u2 times theirs, left to right.
+float add_share(float sum, float t1, float t1_factor, float u1, float u1_factor, float t2,
+                float t2_factor, float u2, float u2_factor) {
+  const extended share = (extended)t1 * t1_factor - (extended)u1 * u1_factor +
+                         (extended)t2 * t2_factor - (extended)u2 * u2_factor;
+  return share + sum;
 }
 
 }  // namespace

@@ -5,16 +5,16 @@ namespace elastic_constant {
 using bem_common::extended;
 
 ElementFrame element_frame(float xp, float yp, float x1, float y1, float x2, float y2) {
-  ElementFrame f;
-  f.element = bem_common::straight_element(x1, y1, x2, y2);
-  f.jacobian = f.element.jacobian();
+  ElementFrame frame;
+  frame.element = bem_common::straight_element(x1, y1, x2, y2);
+  frame.jacobian = frame.element.jacobian();
   // A zero-length element divides 0 by 0 here (invalid operation).
   const float y_difference = (extended)y2 - y1;
-  f.normal.nx = y_difference / (2.0L * f.jacobian);
-  const float two_jacobian = 2.0L * f.jacobian;
-  f.normal.ny = ((extended)x1 - x2) / two_jacobian;
-  f.signed_distance = bem_common::signed_distance(xp, yp, x1, y1, x2, y2, f.element);
-  return f;
+  frame.normal.nx = y_difference / (2.0L * frame.jacobian);
+  const float two_jacobian = 2.0L * frame.jacobian;
+  frame.normal.ny = ((extended)x1 - x2) / two_jacobian;
+  frame.signed_distance = bem_common::signed_distance(xp, yp, x1, y1, x2, y2, frame.element);
+  return frame;
 }
 
 elastic_kernels::Ray ray_to_point(const ElementFrame& frame, float xi, float xp, float yp) {
