@@ -38,14 +38,14 @@ ColumnStep column_step(const ElementNodeSlots& slots, std::int32_t e, std::int32
   const std::int32_t K = slots.nodes_per_element;
   const std::int32_t c = D * (K * (e - 1) + (k - 1)) + d;
   if (e == slots.element_count && k == K) {
-    // rule A: node 1 seen from the last element; element 1's value was met first
+    // Node 1 seen from the last element: element 1's slot was met first.
     if (boundary_code[d] > 0) return {ColumnStep::Kind::exchange, d, c, 0};
     return {ColumnStep::Kind::merge, d, c, d};
   }
   const std::int32_t n = D * ((K - 1) * (e - 1) + (k - 1)) + d;
-  // rule B: the first node of an element, met first as the previous one's last
+  // The first node of an element, met first as the previous element's last node.
   if (e > 1 && k == 1 && boundary_code[c - D] != 1) return {ColumnStep::Kind::merge, n, c, c - D};
-  // rule C: a middle node, or the value met first
+  // A middle node, or a slot met first.
   return {ColumnStep::Kind::exchange, n, c, 0};
 }
 

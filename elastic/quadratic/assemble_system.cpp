@@ -51,9 +51,18 @@ void add_element_blocks(const float* node_x, const float* node_y, const ColumnMa
   }
 }
 
+// For the region outside a clockwise boundary the rigid-body sum of the block at
+// (x, y) comes out negative, and the translation's free term adds the identity.
+// Only the block's first entry is tested.
+void exterior_correction(const ColumnMatrix& h, std::int32_t x, std::int32_t y) {
+  if (h(x, x) < 0.0f) {
+    h(x, x) = 1.0L + h(x, x);
+    h(y, y) = 1.0L + h(y, y);
+  }
+}
+
 // A rigid-body translation gives no tractions: each 2 x 2 diagonal block is minus
-// the sum of the node's other blocks in its rows.  For the region outside a
-// clockwise boundary the translation's free term adds the identity.
+// the sum of the node's other blocks in its rows, then takes its exterior correction.
 void set_rigid_body_diagonal(const ColumnMatrix& h, std::int32_t n) {
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t x = 2 * i - 1;
@@ -69,11 +78,7 @@ void set_rigid_body_diagonal(const ColumnMatrix& h, std::int32_t n) {
       h(x, y) = (extended)h(x, y) - h(x, 2 * other);
       h(y, y) = (extended)h(y, y) - h(y, 2 * other);
     }
-    // exterior_correction
-    if (h(x, x) < 0.0f) {
-      h(x, x) = 1.0L + h(x, x);
-      h(y, y) = 1.0L + h(y, y);
-    }
+    exterior_correction(h, x, y);
   }
 }
 
