@@ -9,7 +9,8 @@ namespace bem_common {
 namespace {
 
 // The potential of node n is sought: its column and the derivative's column of
-// slot c change sides, with their signs.
+// slot c change sides, with their signs.  The elastic quadratic program has its own
+// exchange, which multiplies the moved column by the shear modulus.
 void column_exchange(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
                      std::int32_t row_count) {
   for (std::int32_t l = 1; l <= row_count; ++l) {
@@ -19,7 +20,8 @@ void column_exchange(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t 
   }
 }
 
-// Slot c shares the unknown already placed in column n.
+// Slot c shares the unknown already placed in column n.  The elastic quadratic
+// program has its own merge, which multiplies the merged column by the shear modulus.
 void column_merge(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
                   std::int32_t row_count) {
   for (std::int32_t l = 1; l <= row_count; ++l) {
@@ -36,14 +38,14 @@ ColumnStep column_step(const ElementNodeSlots& slots, std::int32_t e, std::int32
   const std::int32_t K = slots.nodes_per_element;
   const std::int32_t c = D * (K * (e - 1) + (k - 1)) + d;
   if (e == slots.element_count && k == K) {
-    // rule A: node 1 seen from the last element; element 1's value was met first
+    // Node 1 seen from the last element: element 1's slot was met first.
     if (boundary_code[d] > 0) return {ColumnStep::Kind::exchange, d, c, 0};
     return {ColumnStep::Kind::merge, d, c, d};
   }
   const std::int32_t n = D * ((K - 1) * (e - 1) + (k - 1)) + d;
-  // rule B: the first node of an element, met first as the previous one's last
+  // The first node of an element, met first as the previous element's last node.
   if (e > 1 && k == 1 && boundary_code[c - D] != 1) return {ColumnStep::Kind::merge, n, c, c - D};
-  // rule C: a middle node, or the value met first
+  // A middle node, or a slot met first.
   return {ColumnStep::Kind::exchange, n, c, 0};
 }
 

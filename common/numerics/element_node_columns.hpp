@@ -1,13 +1,19 @@
 #pragma once
 // The element_node columns of the programs with linear and quadratic elements.
-// Element e owns D K values in a row of boundary_code and of the prescribed
-// values (K nodes, 2 or 3; D directions, 1 for a potential, 2 for a
-// displacement): value D(K(e-1) + k-1) + d for its k-th node and direction d.
+//
+// An element_node slot is the place of one boundary value of a node as one
+// element sees it.  An extreme node lies on two elements and so has two slots
+// per direction, one on either side, which may carry different codes and values
+// (at a corner); a middle node has one.  boundary_code, the prescribed values
+// and the g_matrix columns are indexed by slot.  Element e owns D K consecutive
+// slots (K nodes, 2 or 3; D directions, 1 for a potential, 2 for a
+// displacement): slot D(K(e-1) + k-1) + d for its k-th node and direction d.
+//
 // The unknown of a node has one column per direction: D((K-1)(e-1) + k-1) + d,
 // and the last node of the last element is node 1.  Where the primary variable
-// is prescribed, the unknown of the node is the secondary one; an extreme node
-// has two values per direction, met in a fixed order, and the value met second
-// looks back at the code of the value met first.
+// is prescribed, the unknown of the node is the secondary one; the two slots of
+// an extreme node are met in a fixed order, and the slot met second looks back
+// at the code of the slot met first.
 //
 // The assembly moves matrix columns by these steps and the reordering of the
 // solution moves the values back by the same steps, in the same order.
@@ -30,21 +36,21 @@ struct ColumnStep {
   };
   Kind kind;
   std::int32_t node;        // the unknown's column (a potential or displacement slot)
-  std::int32_t slot;        // the value's column (of boundary_code and g_matrix)
-  std::int32_t first_slot;  // for a merge: the value of the node met first
+  std::int32_t slot;        // the element_node slot (of boundary_code and g_matrix)
+  std::int32_t first_slot;  // for a merge: the slot of the node met first
 };
 
-// The step of the value of element e, node k, direction d, whose code is 0 or
-// below:
-//   rule A: node 1 seen from the last element merges into the value met first
-//           (element 1's), or is exchanged when that one's code is above 0;
-//   rule B: an element's first node merges into the previous element's value,
-//           unless that one's code is 1;
-//   rule C: every other value is exchanged.
+// The step of the slot of element e, node k, direction d, whose code is 0 or
+// below; the first of these that fits:
+//   - node 1 seen from the last element merges into the slot met first
+//     (element 1's), or is exchanged when that one's code is above 0;
+//   - an element's first node merges into the previous element's slot of the
+//     same node, unless that one's code is 1;
+//   - every other slot is exchanged.
 ColumnStep column_step(const ElementNodeSlots& slots, std::int32_t e, std::int32_t k,
                        std::int32_t d, const std::int32_t* boundary_code);
 
-// Calls action(step) for each value whose code is 0 or below, in value order.
+// Calls action(step) for each slot whose code is 0 or below, in slot order.
 template <class Action>
 void for_each_column_step(const ElementNodeSlots& slots, const std::int32_t* boundary_code,
                           Action&& action) {

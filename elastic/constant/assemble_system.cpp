@@ -14,6 +14,8 @@ void assemble_system(float* extreme_x, float* extreme_y, float* node_x, float* n
                      std::int32_t* boundary_code, std::int32_t& leading_dimension) {
   const std::int32_t n = run_parameters.node_count;
   const bem_common::BoundaryList boundaries = run_boundaries();
+  const elastic_kernels::Material material{run_parameters.shear_modulus,
+                                           run_parameters.poisson_ratio};
   const bem_common::ColumnMatrix g(g_matrix, leading_dimension);
   const bem_common::ColumnMatrix h(h_matrix, leading_dimension);
 
@@ -25,25 +27,27 @@ void assemble_system(float* extreme_x, float* extreme_y, float* node_x, float* n
   }
   bem_common::place_boundary_closing_nodes(boundaries, extreme_x, extreme_y, node_x, node_y);
 
+  // Rows: the unit load in x and in y at node i; columns: the x and y values of node j.
   for (std::int32_t i = 1; i <= n; ++i) {
-    const std::int32_t rx = 2 * i - 1, ry = 2 * i;
+    const std::int32_t row_x = 2 * i - 1, row_y = 2 * i;
     for (std::int32_t j = 1; j <= n; ++j) {
-      const std::int32_t cx = 2 * j - 1, cy = 2 * j;
+      const std::int32_t column_x = 2 * j - 1, column_y = 2 * j;
       const std::int32_t p2 = bem_common::second_extreme_point(j, boundaries);
       if (i != j) {
         integrate_element(node_x[i], node_y[i], extreme_x[j], extreme_y[j], extreme_x[p2],
-                          extreme_y[p2], h(rx, cx), h(rx, cy), h(ry, cx), h(ry, cy), g(rx, cx),
-                          g(rx, cy), g(ry, cy));
+                          extreme_y[p2], h(row_x, column_x), h(row_x, column_y),
+                          h(row_y, column_x), h(row_y, column_y), g(row_x, column_x),
+                          g(row_x, column_y), g(row_y, column_y), material);
       } else {
         integrate_singular_element(extreme_x[j], extreme_y[j], extreme_x[p2], extreme_y[p2],
-                                   g(rx, rx), g(rx, ry), g(ry, ry));
+                                   g(row_x, row_x), g(row_x, row_y), g(row_y, row_y), material);
         // the free term of a smooth boundary at the node
-        h(rx, rx) = 0.5f;
-        h(ry, ry) = 0.5f;
-        h(rx, ry) = 0.0f;
-        h(ry, rx) = 0.0f;
+        h(row_x, row_x) = 0.5f;
+        h(row_y, row_y) = 0.5f;
+        h(row_x, row_y) = 0.0f;
+        h(row_y, row_x) = 0.0f;
       }
-      g(ry, cx) = g(rx, cy);
+      g(row_y, column_x) = g(row_x, column_y);
     }
   }
 

@@ -1,22 +1,20 @@
 #include "elastic/constant/element_frame.hpp"
 
-#include "elastic/constant/run_parameters.hpp"
-
 namespace elastic_constant {
 
 using bem_common::extended;
 
 ElementFrame element_frame(float xp, float yp, float x1, float y1, float x2, float y2) {
-  ElementFrame f;
-  f.element = bem_common::straight_element(x1, y1, x2, y2);
-  f.jacobian = f.element.jacobian();
+  ElementFrame frame;
+  frame.element = bem_common::straight_element(x1, y1, x2, y2);
+  frame.jacobian = frame.element.jacobian();
   // A zero-length element divides 0 by 0 here (invalid operation).
   const float y_difference = (extended)y2 - y1;
-  f.normal.nx = y_difference / (2.0L * f.jacobian);
-  const float two_jacobian = 2.0L * f.jacobian;
-  f.normal.ny = ((extended)x1 - x2) / two_jacobian;
-  f.signed_distance = bem_common::signed_distance(xp, yp, x1, y1, x2, y2, f.element);
-  return f;
+  frame.normal.nx = y_difference / (2.0L * frame.jacobian);
+  const float two_jacobian = 2.0L * frame.jacobian;
+  frame.normal.ny = ((extended)x1 - x2) / two_jacobian;
+  frame.signed_distance = bem_common::signed_distance(xp, yp, x1, y1, x2, y2, frame.element);
+  return frame;
 }
 
 elastic_kernels::Ray ray_to_point(const ElementFrame& frame, float xi, float xp, float yp) {
@@ -29,11 +27,6 @@ elastic_kernels::Ray ray_to_point(const ElementFrame& frame, float xi, float xp,
   ray.rx = ((extended)xq - xp) / ray.r;
   ray.ry = ((extended)yq - yp) / ray.r;
   return ray;
-}
-
-elastic_kernels::PlaneStrainMaterial run_material() {
-  return elastic_kernels::plane_strain_material(run_parameters.shear_modulus,
-                                                run_parameters.poisson_ratio);
 }
 
 }  // namespace elastic_constant

@@ -19,7 +19,4 @@ ElementFrame element_frame(float xp, float yp, float x1, float y1, float x2, flo
 // The ray from (xp, yp) to the Gauss point of abscissa xi, each value stored.
 elastic_kernels::Ray ray_to_point(const ElementFrame& frame, float xi, float xp, float yp);
 
-// The material of the run as the kernels take it.
-elastic_kernels::PlaneStrainMaterial run_material();
-
 }  // namespace elastic_constant

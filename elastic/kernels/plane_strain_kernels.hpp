@@ -22,6 +22,14 @@ using bem_common::extended;
 // three units in the last place below the float nearest to 4 pi (41490FDB).
 constexpr float four_pi = 12.566368f;
 
+// The material as read, what the integration routines take from their caller:
+// each routine forms its own constants from it where it needs them, so that
+// the order of the arithmetic (and of any failure in it) stays the routine's.
+struct Material {
+  float shear_modulus;  // G
+  float poisson_ratio;  // nu
+};
+
 // The material constants as the kernels use them.
 struct PlaneStrainMaterial {
   float shear_modulus;  // G
@@ -31,6 +39,7 @@ struct PlaneStrainMaterial {
   float c14;            // 1 - nu x 4, stored (stress kernels only)
 };
 PlaneStrainMaterial plane_strain_material(float shear_modulus, float poisson_ratio);
+PlaneStrainMaterial plane_strain_material(const Material& material);
 
 // The ray from the source point to a boundary point, as stored:
 // rx = (xq - xp) / r, ry = (yq - yp) / r.
@@ -112,6 +121,7 @@ struct StressTerms {
 
 // D_kij = ((1 - 2 nu)(delta_ki r_j + delta_kj r_i - delta_ij r_k) + 2 r_i r_j r_k) / (C r)
 // on a straight element, times w J; 2 rx^2 ry, C12 rx and 2 ry^2 rx are stored once.
+// Curved elements have their own terms: they store only C r and 2 ry^2 rx, at one node.
 StressTerms stress_kernel_d(const Ray& ray, const PlaneStrainMaterial& m, extended weight,
                             extended jacobian);
 
@@ -119,7 +129,8 @@ StressTerms stress_kernel_d(const Ray& ray, const PlaneStrainMaterial& m, extend
 //         - 4 r_i r_j r_k) + 2 nu (n_i r_j r_k + n_j r_i r_k)
 //         + (1 - 2 nu)(2 n_k r_i r_j + n_j delta_ik + n_i delta_jk) - (1 - 4 nu) n_k delta_ij)
 // on a straight element, times w J; 2 d / r, 4 rx^2 ry, 4 rx ry^2 and ny rx ry are
-// stored once for the off-diagonal terms.
+// stored once for the off-diagonal terms.  Curved elements have their own terms: they take
+// dr/dn at the point unstored and store only ny rx ry, at one node.
 StressTerms stress_kernel_s(const Ray& ray, float signed_distance, const Normal& n,
                             const PlaneStrainMaterial& m, extended weight, extended jacobian);
 

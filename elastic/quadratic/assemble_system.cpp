@@ -24,17 +24,19 @@ void clear_matrices(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t n
 }
 
 void add_element_blocks(const float* node_x, const float* node_y, const ColumnMatrix& g,
-                        const ColumnMatrix& h, std::int32_t n) {
+                        const ColumnMatrix& h, std::int32_t n,
+                        const elastic_kernels::Material& material) {
   for (std::int32_t i = 1; i <= n; ++i) {
     for (std::int32_t k = 1; k <= n - 1; k += 2) {
       ElementBlock element_h;
       ElementBlock element_g;
       integrate_element(node_x[i], node_y[i], node_x[k], node_y[k], node_x[k + 1], node_y[k + 1],
-                        node_x[k + 2], node_y[k + 2], element_h, element_g);
+                        node_x[k + 2], node_y[k + 2], element_h, element_g, material);
       if (bem_common::source_on_element(i, k, n)) {
         const std::int32_t source_local_node = bem_common::source_local_node(i, k, n);
         integrate_singular_element(node_x[k], node_y[k], node_x[k + 1], node_y[k + 1],
-                                   node_x[k + 2], node_y[k + 2], element_g, source_local_node);
+                                   node_x[k + 2], node_y[k + 2], element_g, source_local_node,
+                                   material);
       }
       for (std::int32_t l = 1; l <= 2; ++l) {
         const std::int32_t row = 2 * i - 2 + l;
@@ -49,9 +51,18 @@ void add_element_blocks(const float* node_x, const float* node_y, const ColumnMa
   }
 }
 
+// For the region outside a clockwise boundary the rigid-body sum of the block at
+// (x, y) comes out negative, and the translation's free term adds the identity.
+// Only the block's first entry is tested.
+void exterior_correction(const ColumnMatrix& h, std::int32_t x, std::int32_t y) {
+  if (h(x, x) < 0.0f) {
+    h(x, x) = 1.0L + h(x, x);
+    h(y, y) = 1.0L + h(y, y);
+  }
+}
+
 // A rigid-body translation gives no tractions: each 2 x 2 diagonal block is minus
-// the sum of the node's other blocks in its rows.  For the region outside a
-// clockwise boundary the translation's free term adds the identity.
+// the sum of the node's other blocks in its rows, then takes its exterior correction.
 void set_rigid_body_diagonal(const ColumnMatrix& h, std::int32_t n) {
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t x = 2 * i - 1;
@@ -67,16 +78,13 @@ void set_rigid_body_diagonal(const ColumnMatrix& h, std::int32_t n) {
       h(x, y) = (extended)h(x, y) - h(x, 2 * other);
       h(y, y) = (extended)h(y, y) - h(y, 2 * other);
     }
-    // exterior_correction
-    if (h(x, x) < 0.0f) {
-      h(x, x) = 1.0L + h(x, x);
-      h(y, y) = 1.0L + h(y, y);
-    }
+    exterior_correction(h, x, y);
   }
 }
 
 // The traction unknown of column hc is the traction divided by the shear modulus,
-// which keeps the columns of the system on one scale.
+// which keeps the columns of the system on one scale.  Not the potential programs'
+// plain exchange: the moved g_matrix entry is multiplied by mu before it is stored.
 void column_exchange(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t hc,
                      std::int32_t gc, std::int32_t rows, float mu) {
   for (std::int32_t m = 1; m <= rows; ++m) {
@@ -86,6 +94,7 @@ void column_exchange(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t 
   }
 }
 
+// Not the plain merge either: the g_matrix entry is multiplied by mu within the difference.
 void column_merge(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t hc,
                   std::int32_t gc, std::int32_t rows, float mu) {
   for (std::int32_t m = 1; m <= rows; ++m) {
@@ -95,15 +104,14 @@ void column_merge(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t hc,
 }
 
 void apply_boundary_conditions(const ColumnMatrix& g, const ColumnMatrix& h,
-                               const std::int32_t* boundary_code, std::int32_t n) {
+                               const std::int32_t* boundary_code, std::int32_t n, float mu) {
   const std::int32_t element_count = n / 2;
-  const float mu = run_parameters.shear_modulus;
   for_each_prescribed_displacement(
-      element_count, boundary_code, [&](std::int32_t gc, const PrescribedDisplacementRule& rule) {
-        if (rule.step == ColumnStep::exchange)
-          column_exchange(g, h, rule.displacement_slot, gc, 2 * n, mu);
+      element_count, boundary_code, [&](const bem_common::ColumnStep& step) {
+        if (step.kind == bem_common::ColumnStep::Kind::exchange)
+          column_exchange(g, h, step.node, step.slot, 2 * n, mu);
         else
-          column_merge(g, h, rule.displacement_slot, gc, 2 * n, mu);
+          column_merge(g, h, step.node, step.slot, 2 * n, mu);
       });
 }
 
@@ -127,9 +135,11 @@ void assemble_system(float* node_x, float* node_y, float* g_matrix, float* h_mat
   clear_matrices(g, h, n);
   node_x[n + 1] = node_x[1];
   node_y[n + 1] = node_y[1];
-  add_element_blocks(node_x, node_y, g, h, n);
+  const elastic_kernels::Material material{run_parameters.shear_modulus,
+                                           run_parameters.poisson_ratio};
+  add_element_blocks(node_x, node_y, g, h, n, material);
   set_rigid_body_diagonal(h, n);
-  apply_boundary_conditions(g, h, boundary_code, n);
+  apply_boundary_conditions(g, h, boundary_code, n, material.shear_modulus);
   form_right_hand_side(g, displacement, traction, n);
 }
 

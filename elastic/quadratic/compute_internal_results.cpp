@@ -12,16 +12,16 @@ namespace elastic_quadratic {
 using bem_common::extended;
 
 void reorder_boundary_values(float* displacement, float* traction,
-                             const std::int32_t* boundary_code) {
-  const std::int32_t element_count = run_parameters.node_count / 2;
-  const float mu = run_parameters.shear_modulus;
+                             const std::int32_t* boundary_code, std::int32_t element_count,
+                             float mu) {
   for_each_prescribed_displacement(
-      element_count, boundary_code, [&](std::int32_t v, const PrescribedDisplacementRule& rule) {
-        if (rule.step == ColumnStep::merge) {
+      element_count, boundary_code, [&](const bem_common::ColumnStep& step) {
+        const std::int32_t v = step.slot;
+        if (step.kind == bem_common::ColumnStep::Kind::merge) {
           // The side met first has been put back already.
-          traction[v] = traction[rule.other_side_value];
+          traction[v] = traction[step.first_slot];
         } else {
-          const std::int32_t s = rule.displacement_slot;
+          const std::int32_t s = step.node;
           const float solved_traction = (extended)displacement[s] * mu;
           displacement[s] = traction[v];
           traction[v] = solved_traction;
@@ -61,10 +61,13 @@ void compute_internal_results(float* displacement, float* traction,
                               const std::int32_t* boundary_code, const float* internal_x,
                               const float* internal_y, const float* node_x, const float* node_y,
                               float* internal_stress, float* internal_displacement) {
-  reorder_boundary_values(displacement, traction, boundary_code);
+  const std::int32_t element_count = run_parameters.node_count / 2;
+  reorder_boundary_values(displacement, traction, boundary_code, element_count,
+                          run_parameters.shear_modulus);
   const std::int32_t point_count = run_parameters.internal_point_count;
   if (point_count == 0) return;
-  const std::int32_t element_count = run_parameters.node_count / 2;
+  const elastic_kernels::Material material{run_parameters.shear_modulus,
+                                           run_parameters.poisson_ratio};
   for (std::int32_t k = 1; k <= point_count; ++k) {
     internal_stress[3 * k - 2] = 0.0f;
     internal_stress[3 * k - 1] = 0.0f;
@@ -78,11 +81,11 @@ void compute_internal_results(float* displacement, float* traction,
       ElementBlock element_h;
       ElementBlock element_g;
       integrate_element(internal_x[k], internal_y[k], x1, y1, x2, y2, x3, y3, element_h,
-                        element_g);
+                        element_g, material);
       StressBlock element_d;
       StressBlock element_s;
       integrate_stress_kernels(internal_x[k], internal_y[k], x1, y1, x2, y2, x3, y3, element_d,
-                               element_s);
+                               element_s, material);
       add_element_contributions(k, e, element_count, displacement, traction, element_g,
                                 element_h, element_d, element_s, internal_stress,
                                 internal_displacement);

@@ -7,9 +7,11 @@ namespace elastic_quadratic {
 
 // Puts every solved unknown and every prescribed value where it belongs: then
 // displacement (slots 2n - 1, 2n) holds the displacement of every node and
-// traction (6(e - 1) + j) the traction at every element value.
+// traction (6(e - 1) + j) the traction at every element value.  The solved
+// tractions are multiplied by the shear modulus mu.
 void reorder_boundary_values(float* displacement, float* traction,
-                             const std::int32_t* boundary_code);
+                             const std::int32_t* boundary_code, std::int32_t element_count,
+                             float mu);
 
 // reorder_boundary_values, then internal_displacement (2k - 1, 2k) and
 // internal_stress (3k - 2 .. 3k: sigma x, tau xy, sigma y) at every internal point.

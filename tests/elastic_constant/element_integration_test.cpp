@@ -8,12 +8,9 @@
 #include <cstring>
 
 #include "elastic/constant/element_integration.hpp"
-#include "elastic/constant/run_parameters.hpp"
 #include "elastic/kernels/plane_strain_kernels.hpp"
 
 namespace {
-
-using elastic_constant::run_parameters;
 
 struct Blocks {
   float h11, h12, h21, h22, g11, g12, g22;
@@ -23,15 +20,17 @@ struct StressBlocks {
   float d[6], s[6];
 };
 
+// The material of the calls below.
+elastic_kernels::Material material;
+
 void set_material(float shear_modulus, float poisson_ratio) {
-  run_parameters.shear_modulus = shear_modulus;
-  run_parameters.poisson_ratio = poisson_ratio;
+  material = {shear_modulus, poisson_ratio};
 }
 
 Blocks integrate(float xp, float yp, float x1, float y1, float x2, float y2) {
   Blocks b;
   elastic_constant::integrate_element(xp, yp, x1, y1, x2, y2, b.h11, b.h12, b.h21, b.h22, b.g11,
-                                      b.g12, b.g22);
+                                      b.g12, b.g22, material);
   return b;
 }
 
@@ -39,7 +38,7 @@ StressBlocks integrate_stress(float xp, float yp, float x1, float y1, float x2, 
   StressBlocks b;
   elastic_constant::integrate_stress_kernels(xp, yp, x1, y1, x2, y2, b.d[0], b.d[1], b.d[2],
                                              b.d[3], b.d[4], b.d[5], b.s[0], b.s[1], b.s[2],
-                                             b.s[3], b.s[4], b.s[5]);
+                                             b.s[3], b.s[4], b.s[5], material);
   return b;
 }
 
@@ -111,7 +110,7 @@ TEST(ElasticIntegrateElement, ReversedElementKeepsGAndTurnsH) {
 TEST(ElasticSingularElement, ElementOfLengthTwo) {
   set_material(1.0f, 0.25f);
   float g11, g12, g22;
-  elastic_constant::integrate_singular_element(0.0f, 0.0f, 2.0f, 0.0f, g11, g12, g22);
+  elastic_constant::integrate_singular_element(0.0f, 0.0f, 2.0f, 0.0f, g11, g12, g22, material);
   // J = 1, ln J = 0: g11 = 3 / CON and g22 = 2 / CON with CON = 0.75 x four_pi, which
   // is exact (9.42477607727050781); rounded once to 32 bits these are 0.31830996
   // (3EA2F986) and 0.21220663 (3E594CB2).  The exact 4 pi would give 0.31830989 and
@@ -121,7 +120,7 @@ TEST(ElasticSingularElement, ElementOfLengthTwo) {
   EXPECT_EQ(g12, 0.0f);
   // the same element laid along the diagonal: t = (1, 1) / sqrt 2
   const float side = std::sqrt(2.0f);
-  elastic_constant::integrate_singular_element(0.0f, 0.0f, side, side, g11, g12, g22);
+  elastic_constant::integrate_singular_element(0.0f, 0.0f, side, side, g11, g12, g22, material);
   const double c = 0.75 * 4.0 * M_PI;
   EXPECT_NEAR(g11, (2.0 + 0.5) / c, 1e-6);
   EXPECT_NEAR(g22, (2.0 + 0.5) / c, 1e-6);
@@ -133,7 +132,7 @@ TEST(ElasticSingularElement, ClosedFormForAnyLength) {
   set_material(5.0f, 0.35f);
   const float x1 = -0.5f, y1 = 0.25f, x2 = 2.5f, y2 = -1.75f;
   float g11, g12, g22;
-  elastic_constant::integrate_singular_element(x1, y1, x2, y2, g11, g12, g22);
+  elastic_constant::integrate_singular_element(x1, y1, x2, y2, g11, g12, g22, material);
   const double dx = x2 - x1, dy = y2 - y1, j = std::hypot(dx, dy) / 2;
   const double tx = dx / (2 * j), ty = dy / (2 * j);
   const double factor = j / (4 * M_PI * 0.65 * 5.0), log_term = (3 - 4 * 0.35) * (1 - std::log(j));

@@ -23,12 +23,14 @@ std::vector<std::int32_t> codes(std::initializer_list<std::int32_t> per_value) {
   return c;
 }
 
+using Kind = bem_common::ColumnStep::Kind;
+
 struct RuleCase {
   const char* name;
   std::int32_t e, j;
   std::int32_t previous_code;  // the code of the side met first, where there is one
-  ColumnStep step;
-  std::int32_t slot;
+  Kind kind;
+  std::int32_t slot;  // the node's h_matrix column and displacement slot
   std::int32_t other_side;
 };
 
@@ -42,12 +44,18 @@ TEST_P(CornerRule, PicksTheColumnStep) {
   // it is element 1's first node.
   if (c.e == element_count && c.j >= 5) code[c.j - 4] = c.previous_code;
   if (c.e > 1 && c.j <= 2) code[6 * (c.e - 2) + c.j + 4] = c.previous_code;
-  const PrescribedDisplacementRule rule =
-      prescribed_displacement_rule(c.e, c.j, element_count, code.data());
-  EXPECT_EQ(rule.step, c.step);
-  EXPECT_EQ(rule.displacement_slot, c.slot);
-  if (c.step == ColumnStep::merge) {
-    EXPECT_EQ(rule.other_side_value, c.other_side);
+  // The step the assembly and the reordering both take for this value.
+  const std::int32_t value = 6 * (c.e - 1) + c.j;
+  std::vector<bem_common::ColumnStep> steps;
+  for_each_prescribed_displacement(element_count, code.data(),
+                                   [&](const bem_common::ColumnStep& step) {
+                                     if (step.slot == value) steps.push_back(step);
+                                   });
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].kind, c.kind);
+  EXPECT_EQ(steps[0].node, c.slot);
+  if (c.kind == Kind::merge) {
+    EXPECT_EQ(steps[0].first_slot, c.other_side);
   }
 }
 
@@ -56,27 +64,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // node 1 seen from the last element: merged into element 1's first node,
         // or exchanged when the traction is prescribed there
-        RuleCase{"node1_both_displacements_x", 3, 5, 0, ColumnStep::merge, 1, 1},
-        RuleCase{"node1_both_displacements_y", 3, 6, 0, ColumnStep::merge, 2, 2},
-        RuleCase{"node1_traction_after_x", 3, 5, 1, ColumnStep::exchange, 1, 0},
-        RuleCase{"node1_traction_after_y", 3, 6, 1, ColumnStep::exchange, 2, 0},
+        RuleCase{"node1_both_displacements_x", 3, 5, 0, Kind::merge, 1, 1},
+        RuleCase{"node1_both_displacements_y", 3, 6, 0, Kind::merge, 2, 2},
+        RuleCase{"node1_traction_after_x", 3, 5, 1, Kind::exchange, 1, 0},
+        RuleCase{"node1_traction_after_y", 3, 6, 1, Kind::exchange, 2, 0},
         // node 1 seen from element 1: met first
-        RuleCase{"node1_first_side", 1, 1, 0, ColumnStep::exchange, 1, 0},
+        RuleCase{"node1_first_side", 1, 1, 0, Kind::exchange, 1, 0},
         // node 3 and node 5 seen from the element that starts there
-        RuleCase{"node3_both_displacements", 2, 1, 0, ColumnStep::merge, 5, 5},
-        RuleCase{"node5_both_displacements_y", 3, 2, 0, ColumnStep::merge, 10, 12},
-        RuleCase{"node3_traction_before", 2, 2, 1, ColumnStep::exchange, 6, 0},
+        RuleCase{"node3_both_displacements", 2, 1, 0, Kind::merge, 5, 5},
+        RuleCase{"node5_both_displacements_y", 3, 2, 0, Kind::merge, 10, 12},
+        RuleCase{"node3_traction_before", 2, 2, 1, Kind::exchange, 6, 0},
         // middle nodes and third nodes before the last element are met once or first
-        RuleCase{"middle_node", 2, 3, 0, ColumnStep::exchange, 7, 0},
-        RuleCase{"middle_node_y", 3, 4, 0, ColumnStep::exchange, 12, 0},
-        RuleCase{"third_node_before_last", 2, 6, 0, ColumnStep::exchange, 10, 0}),
+        RuleCase{"middle_node", 2, 3, 0, Kind::exchange, 7, 0},
+        RuleCase{"middle_node_y", 3, 4, 0, Kind::exchange, 12, 0},
+        RuleCase{"third_node_before_last", 2, 6, 0, Kind::exchange, 10, 0}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 // Two elements (nodes 1 to 4); node 3 joins them, node 1 closes the boundary.
 // Each direction of the two extreme nodes is given one of the four corner states.
 TEST(ReorderBoundaryValues, PutsEveryValueWhereItBelongs) {
-  run_parameters.node_count = 4;
-  run_parameters.shear_modulus = 4.0f;
+  const std::int32_t element_count = 2;
+  const float shear_modulus = 4.0f;
   // element 1: first node (node 1 after), middle (node 2), third (node 3 before)
   // element 2: first node (node 3 after), middle (node 4), third (node 1 before)
   const std::vector<std::int32_t> code = codes({0, 0, 1, 0, 0, 1,    //
@@ -85,7 +93,7 @@ TEST(ReorderBoundaryValues, PutsEveryValueWhereItBelongs) {
                         /*e2*/ 9.0f, 99.0f, 10.0f, 11.0f, 12.0f, 98.0f};
   // The solution: traction / mu where a displacement was prescribed, displacement otherwise.
   float displacement[9] = {0, 0.125f, 0.375f, 2.0f, 0.625f, 0.875f, 1.125f, 3.0f, 4.0f};
-  reorder_boundary_values(displacement, traction, code.data());
+  reorder_boundary_values(displacement, traction, code.data(), element_count, shear_modulus);
 
   // node 1, x: traction before, displacement after -> exchanged on element 1's side
   EXPECT_EQ(displacement[1], 0.5f);

@@ -11,7 +11,6 @@
 #include "elastic/quadratic/integrate_element.hpp"
 #include "elastic/quadratic/integrate_singular_element.hpp"
 #include "elastic/quadratic/integrate_stress_kernels.hpp"
-#include "elastic/quadratic/run_parameters.hpp"
 
 namespace elastic_quadratic {
 namespace {
@@ -25,9 +24,11 @@ struct Element {
 const Element curved{0.0f, 0.0f, 0.6f, 0.25f, 1.0f, 0.9f};
 const Element tilted{0.2f, -0.1f, 0.9f, 0.3f, 1.4f, 1.2f};
 
+// The material of the calls below.
+elastic_kernels::Material material;
+
 void set_material(float shear_modulus, float poisson_ratio) {
-  run_parameters.shear_modulus = shear_modulus;
-  run_parameters.poisson_ratio = poisson_ratio;
+  material = {shear_modulus, poisson_ratio};
 }
 
 bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -55,13 +56,13 @@ double block_scale(const StressBlock& b) {
 
 ElementBlock regular_g(const Element& e, float xs, float ys) {
   ElementBlock h, g;
-  integrate_element(xs, ys, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, h, g);
+  integrate_element(xs, ys, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, h, g, material);
   return g;
 }
 
 ElementBlock singular_g(const Element& e, std::int32_t source_local_node) {
   ElementBlock g;
-  integrate_singular_element(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, g, source_local_node);
+  integrate_singular_element(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, g, source_local_node, material);
   return g;
 }
 
@@ -84,9 +85,9 @@ TEST(DisplacementBlocks, NothingAccumulatesAcrossCalls) {
   set_material(1.0f, 0.3f);
   ElementBlock h1, g1, h2, g2;
   integrate_element(3.0f, 1.0f, curved.x1, curved.y1, curved.x2, curved.y2, curved.x3, curved.y3,
-                    h1, g1);
+                    h1, g1, material);
   integrate_element(3.0f, 1.0f, curved.x1, curved.y1, curved.x2, curved.y2, curved.x3, curved.y3,
-                    h2, g2);
+                    h2, g2, material);
   EXPECT_EQ(std::memcmp(&h1, &h2, sizeof h1), 0);
   EXPECT_EQ(std::memcmp(&g1, &g2, sizeof g1), 0);
 }
@@ -98,9 +99,9 @@ TEST(DisplacementBlocks, ReversedElementMirrorsTheColumns) {
   set_material(2.0f, 0.2f);
   for (const Element& e : {curved, tilted}) {
     ElementBlock h, g, hr, gr;
-    integrate_element(-0.5f, 1.5f, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, h, g);
+    integrate_element(-0.5f, 1.5f, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, h, g, material);
     const Element r = e.reversed();
-    integrate_element(-0.5f, 1.5f, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, hr, gr);
+    integrate_element(-0.5f, 1.5f, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, hr, gr, material);
     const double hs = block_scale(h), gs = block_scale(g);
     for (int l = 1; l <= 2; ++l)
       for (int j = 1; j <= 6; ++j) {
@@ -129,7 +130,8 @@ TEST(DisplacementBlocks, TractionKernelOverAClosedCircle) {
         p[k][1] = static_cast<float>(radius * std::sin(t));
       }
       ElementBlock h, g;
-      integrate_element(c.x, c.y, p[0][0], p[0][1], p[1][0], p[1][1], p[2][0], p[2][1], h, g);
+      integrate_element(c.x, c.y, p[0][0], p[0][1], p[1][0], p[1][1], p[2][0], p[2][1], h, g,
+                        material);
       for (int l = 1; l <= 2; ++l)
         for (int j = 1; j <= 6; ++j) sum[l - 1][(j - 1) % 2] += h(l, j);
     }
@@ -272,8 +274,8 @@ TEST(StressBlocks, ReversedElementFlipsOnlyTheDisplacementTerms) {
   StressBlock d, s, dr, sr;
   const Element r = curved.reversed();
   integrate_stress_kernels(-0.5f, 1.5f, curved.x1, curved.y1, curved.x2, curved.y2, curved.x3,
-                           curved.y3, d, s);
-  integrate_stress_kernels(-0.5f, 1.5f, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, dr, sr);
+                           curved.y3, d, s, material);
+  integrate_stress_kernels(-0.5f, 1.5f, r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, dr, sr, material);
   const double ds = block_scale(d), ss = block_scale(s);
   for (int c = 1; c <= 3; ++c)
     for (int j = 1; j <= 6; ++j) {
@@ -286,9 +288,9 @@ TEST(StressBlocks, FallOffWithDistanceLikeTheKernels) {
   set_material(1.0f, 0.3f);
   StressBlock d1, s1, d2, s2;
   integrate_stress_kernels(30.0f, 40.0f, curved.x1, curved.y1, curved.x2, curved.y2, curved.x3,
-                           curved.y3, d1, s1);
+                           curved.y3, d1, s1, material);
   integrate_stress_kernels(60.0f, 80.0f, curved.x1, curved.y1, curved.x2, curved.y2, curved.x3,
-                           curved.y3, d2, s2);
+                           curved.y3, d2, s2, material);
   EXPECT_NEAR(block_scale(d1) / block_scale(d2), 2.0, 0.05);  // 1/r
   EXPECT_NEAR(block_scale(s1) / block_scale(s2), 4.0, 0.1);   // 1/r^2
 }
@@ -341,7 +343,7 @@ TEST_P(StressIdentity, UniformStressOnASquareIsReproducedInside) {
       const double t[2] = {c.sxx * nx + c.sxy * ny, c.sxy * nx + c.syy * ny};
       StressBlock d, s;
       integrate_stress_kernels(point[0], point[1], px[first], py[first], px[first + 1],
-                               py[first + 1], px[first + 2], py[first + 2], d, s);
+                               py[first + 1], px[first + 2], py[first + 2], d, s, material);
       for (int k = 1; k <= 3; ++k) {
         const double x = px[first + k - 1], y = py[first + k - 1];
         const double u[2] = {shift[0] - turn * y + exx * x + exy * y,
