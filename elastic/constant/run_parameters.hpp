@@ -4,11 +4,13 @@
 // (slot 0 unused): node i carries the unknowns 2i-1 (x) and 2i (y).
 #include <cstdint>
 
+#include "common/numerics/several_boundaries.hpp"
+
 namespace elastic_constant {
 
 constexpr std::int32_t max_elements = 50;
 constexpr std::int32_t max_internal_points = 20;
-constexpr std::int32_t max_boundaries = 5;
+constexpr std::int32_t max_boundaries = bem_common::max_boundaries;
 constexpr std::int32_t max_unknowns = 2 * max_elements;
 
 struct RunParameters {

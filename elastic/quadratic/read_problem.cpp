@@ -48,7 +48,8 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
   bem_common::write_formatted(output_unit, data_block,
                               {element_count, run_parameters.internal_point_count,
                                run_parameters.shear_modulus, run_parameters.poisson_ratio});
-  // The arrays hold 25 elements and 20 points; the report needs at least one element.
+  // The arrays hold max_elements elements and max_internal_points points; the
+  // report needs at least one element.
   bem_common::check_element_count(element_count, max_elements);
   bem_common::check_internal_point_count(run_parameters.internal_point_count, max_internal_points);
   run_parameters.node_count = 2 * element_count;
@@ -72,8 +73,8 @@ void read_problem(float* internal_x, float* internal_y, float* node_x, float* no
       line.emplace_back(boundary_code[first + j]);
     }
     bem_common::write_formatted(output_unit, conditions_line, line);
-    // Only 0 (displacement) and 1 (traction) have a meaning; the corner rules
-    // would treat other codes inconsistently.
+    // Only 0 (displacement) and 1 (traction) have a meaning; at an extreme node
+    // the column steps would treat other codes inconsistently.
     // j runs over x and y at the first, second and third node in turn.
     for (std::int32_t j = 1; j <= values_per_element; ++j)
       bem_common::check_boundary_code(
