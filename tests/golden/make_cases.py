@@ -555,32 +555,29 @@ def golden_cases():
 
     # ---- bem-potential-linear
     c = cases["bem-potential-linear"]
-    rng = random.Random(301)
+    # A quadrilateral with its corners at points 1 (elements 18 / 1), 6 (5 / 6),
+    # 10 (9 / 10) and 15 (14 / 15); each corner gets its (before, after) codes.
     corners = [(0.2, 0.1), (3.3, -0.4), (3.9, 2.6), (0.9, 3.4)]
-    pts = polygon_points(corners, [5, 4, 5, 4], rng)
-    f = Harmonic(rng)
-    codes = element_codes([0] * 18, 2)
-    # corners at points 1 (elements 18 / 1), 6 (5 / 6), 10 (9 / 10), 15 (14 / 15)
-    for element, before, after in [(1, 1, 0), (6, 0, 1), (10, 1, 1), (15, 0, 0)]:
-        with_corner(codes, 2, element, before, after)
-    for e in (7, 8, 9, 11, 12):
-        codes[2 * (e - 1)] = codes[2 * (e - 1) + 1] = 1
-    codes[2 * 9] = 1  # element 10 starts with the derivative after corner (1, 1)
-    c["quadrilateral-corners"] = linear_potential(
-        "Quadrilateral: corners with derivative/potential, potential/derivative, both of each",
-        pts, codes, f, inside_points(8, star_radius(1.6, 0, 1, 0), rng, centre=(2.0, 1.5), near=0)
-        + [(0.25, 0.2), (3.75, 2.5)])
-    rng = random.Random(302)
-    pts = polygon_points(corners, [5, 4, 5, 4], rng)
-    f = Harmonic(rng)
-    codes = element_codes([1] * 18, 2)
-    for element, before, after in [(1, 0, 0), (6, 1, 0), (10, 0, 1), (15, 1, 1)]:
-        with_corner(codes, 2, element, before, after)
-    for e in (2, 3, 4, 16, 17):
-        codes[2 * (e - 1)] = codes[2 * (e - 1) + 1] = 0
-    c["quadrilateral-corners-node-one-potential"] = linear_potential(
-        "Quadrilateral: node 1 with the potential on both sides, the other corners mixed",
-        pts, codes, f, [(1.9, 1.6), (0.5, 0.4), (3.5, 0.1), (1.1, 3.1)])
+    for seed, name, title, code, corner_codes, other_elements, internal in [
+            (301, "quadrilateral-corners",
+             "Quadrilateral: corners with derivative/potential, potential/derivative, both of each",
+             0, [(1, 1, 0), (6, 0, 1), (10, 1, 1), (15, 0, 0)], (7, 8, 9, 11, 12), None),
+            (302, "quadrilateral-corners-node-one-potential",
+             "Quadrilateral: node 1 with the potential on both sides, the other corners mixed",
+             1, [(1, 0, 0), (6, 1, 0), (10, 0, 1), (15, 1, 1)], (2, 3, 4, 16, 17),
+             [(1.9, 1.6), (0.5, 0.4), (3.5, 0.1), (1.1, 3.1)])]:
+        rng = random.Random(seed)
+        pts = polygon_points(corners, [5, 4, 5, 4], rng)
+        f = Harmonic(rng)
+        codes = element_codes([code] * 18, 2)
+        for element, before, after in corner_codes:
+            with_corner(codes, 2, element, before, after)
+        for e in other_elements:
+            codes[2 * (e - 1)] = codes[2 * (e - 1) + 1] = 1 - code
+        if internal is None:
+            internal = inside_points(8, star_radius(1.6, 0, 1, 0), rng, centre=(2.0, 1.5),
+                                     near=0) + [(0.25, 0.2), (3.75, 2.5)]
+        c[name] = linear_potential(title, pts, codes, f, internal)
     rng = random.Random(303)
     curve = star_radius(1.5, 0.2, 3, 0.3)
     pts = [(curve(t) * math.cos(-t), curve(t) * math.sin(-t))
