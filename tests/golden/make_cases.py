@@ -770,6 +770,19 @@ def golden_cases():
     cases["bem-potential-linear"]["cancellation"] = linear_potential(
         "u = Re(a z^7) on r = 2.4: large on the boundary, small inside", pts,
         element_codes(random_codes(70, rng, 0.3), 2), big, centre_points(20))
+    # node 1 where the boundary values are largest: the last element's terms of
+    # every internal sum are the largest ones
+    node_one_rng = random.Random(702)
+    for degree, count in ((7, 80), (9, 64), (9, 80), (11, 80)):
+        rng_before, rng = rng, node_one_rng
+        pts = star_points(count, 2.4, rng, wave=0.05, lobes=3)
+        t1 = math.atan2(pts[0][1], pts[0][0])
+        peak = Power(0.4 * complex(math.cos(-degree * t1), math.sin(-degree * t1)), degree, 0.0)
+        name = "cancellation-node-one-%d-%d" % (degree, count)
+        cases["bem-potential-linear"][name] = linear_potential(
+            "u = Re(a z^%d), largest at node 1: small differences of large terms" % degree, pts,
+            element_codes(random_codes(count, rng, 0.3), 2), peak, centre_points(20))
+        rng = rng_before
     nodes = curve_nodes(36, curve, rng, jitter=0.2)
     cases["bem-potential-quadratic"]["cancellation"] = quadratic_potential(
         "u = Re(a z^7) on r = 2.4: large on the boundary, small inside", nodes,
