@@ -5,13 +5,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/program_run.hpp"
+#include "tests/support/report_matching.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
@@ -36,14 +36,6 @@ bem_test::ProgramRun run_complete(const std::string& path) {
   return run;
 }
 
-std::vector<double> numbers_of(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<double> values;
-  std::string field;
-  while (in >> field) values.push_back(std::strtod(field.c_str(), nullptr));
-  return values;
-}
-
 // The index of the line that equals text, or -1.
 int find_line(const std::vector<std::string>& lines, const std::string& text) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -56,21 +48,18 @@ struct InternalResult {
   double x, y, ux, uy, sigma_x, tau_xy, sigma_y;
 };
 
-// The internal point tables: each starts four lines after its title.
-std::vector<InternalResult> internal_results(const std::vector<std::string>& lines, int count) {
-  std::vector<InternalResult> results(count);
-  const int displacements = find_line(lines, "  INTERNAL POINTS DISPLACEMENTS");
-  const int stresses = find_line(lines, "  INTERNAL POINTS STRESSES");
-  EXPECT_GE(displacements, 0);
-  EXPECT_GE(stresses, 0);
-  if (displacements < 0 || stresses < 0) return {};
-  for (int k = 0; k < count; ++k) {
-    const std::vector<double> u = numbers_of(lines.at(displacements + 3 + k));
-    const std::vector<double> s = numbers_of(lines.at(stresses + 3 + k));
-    EXPECT_EQ(u.size(), 4u);
-    EXPECT_EQ(s.size(), 5u);
-    if (u.size() != 4 || s.size() != 5) return {};
-    results[k] = {u[0], u[1], u[2], u[3], s[2], s[3], s[4]};
+// The two internal-point tables side by side, one result per point.
+std::vector<InternalResult> internal_results(const std::string& report) {
+  const bem_test::ReportTables tables = bem_test::report_tables(report);
+  const bem_test::Table& u = tables.internal_displacements;
+  const bem_test::Table& s = tables.internal_stresses;
+  EXPECT_EQ(u.size(), s.size());
+  std::vector<InternalResult> results;
+  for (std::size_t k = 0; k < u.size() && k < s.size(); ++k) {
+    EXPECT_EQ(u[k].size(), 4u);
+    EXPECT_EQ(s[k].size(), 5u);
+    if (u[k].size() != 4 || s[k].size() != 5) return {};
+    results.push_back({u[k][0], u[k][1], u[k][2], u[k][3], s[k][2], s[k][3], s[k][4]});
   }
   return results;
 }
@@ -81,7 +70,7 @@ std::vector<InternalResult> internal_results(const std::vector<std::string>& lin
 TEST(ElasticConstantRun, UniformStrainIsReproducedInside) {
   const bem_test::ProgramRun run =
       run_complete(BEM_EXAMPLES_DIR "/elastic-constant-uniform-strain.dat");
-  const std::vector<InternalResult> r = internal_results(bem_test::report_lines(run.file("r.txt")), 1);
+  const std::vector<InternalResult> r = internal_results(run.file("r.txt"));
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].x, 0.5);
   EXPECT_EQ(r[0].y, 0.5);
@@ -126,8 +115,8 @@ std::vector<std::string> expected_echo() {
   const std::string title = "Uniform strain in a square plate with a square hole";
   return joined({{
       "",
-      " *******************************************************************************",
-      title + std::string(80 - title.size(), ' '),
+      bem_test::rule_line(),
+      bem_test::title_line(title),
       "",
       "",
       " DATA",
@@ -176,7 +165,7 @@ std::vector<std::string> expected_echo() {
 }
 
 const std::vector<std::string> expected_results_heading = {
-    " *******************************************************************************",
+    bem_test::rule_line(),
     "",
     " RESULTS",
     "",
@@ -220,10 +209,12 @@ TEST(ElasticConstantRun, ReportOfTwoBoundaries) {
                                        up,   left, left,  left,  right, down,  left, up};
   const Field field;
   const double displacement_tolerance = 0.03 * 0.0035, traction_tolerance = 0.1 * 220.0;
+  const bem_test::Table nodes = bem_test::report_tables(report).nodes;
+  ASSERT_EQ(nodes.size(), node_lines);
   for (std::size_t i = 0; i < node_lines; ++i) {
     const std::string& line = lines[echo.size() + expected_results_heading.size() + i];
     EXPECT_EQ(line.size(), 78u);
-    const std::vector<double> v = numbers_of(line);
+    const bem_test::Row& v = nodes[i];
     ASSERT_EQ(v.size(), 6u) << line;
     EXPECT_EQ(v[0], node_x[i]) << "node " << i + 1;
     EXPECT_EQ(v[1], node_y[i]) << "node " << i + 1;
@@ -233,9 +224,8 @@ TEST(ElasticConstantRun, ReportOfTwoBoundaries) {
     EXPECT_NEAR(v[5], exact_traction[i].ty, traction_tolerance) << "node " << i + 1;
   }
   // node 2: the prescribed x traction and y displacement come back as given
-  const std::vector<double> node2 = numbers_of(lines[echo.size() + expected_results_heading.size() + 1]);
-  EXPECT_EQ(node2[4], -32.0);
-  EXPECT_EQ(node2[3], 0.0003);
+  EXPECT_EQ(nodes[1][4], -32.0);
+  EXPECT_EQ(nodes[1][3], 0.0003);
 
   const std::size_t tables = echo.size() + expected_results_heading.size() + node_lines;
   const std::vector<std::string> displacement_heading = {
@@ -250,7 +240,7 @@ TEST(ElasticConstantRun, ReportOfTwoBoundaries) {
   }
   EXPECT_EQ(lines[tables + 5].substr(0, 32), "    .1500000E+01    .5000000E+00");
   EXPECT_EQ(lines[tables + 5 + 1].substr(0, 32), "    .2500000E+01    .1500000E+01");
-  const std::vector<InternalResult> r = internal_results(lines, 2);
+  const std::vector<InternalResult> r = internal_results(report);
   ASSERT_EQ(r.size(), 2u);
   for (const InternalResult& p : r) {
     EXPECT_NEAR(p.ux, field.ux(p.x, p.y), displacement_tolerance);
@@ -279,8 +269,7 @@ TEST(ElasticConstantRun, SingularSystemIsReportedBetweenEchoAndResults) {
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_output, console_of_a_complete_run);
   EXPECT_EQ(run.standard_error, "");
-  const std::string rule =
-      " *******************************************************************************";
+  const std::string rule = bem_test::rule_line();
   const std::string zero_value = "  .0000000E+00", zero_result = "   .00000E+00";
   const std::string gap(8, ' ');
   const auto condition_line = [&](const char* node, char x_code, char y_code) {
@@ -290,7 +279,7 @@ TEST(ElasticConstantRun, SingularSystemIsReportedBetweenEchoAndResults) {
   std::vector<std::string> expected = joined({{
       "",
       rule,
-      "Tiny plate" + std::string(70, ' '),
+      bem_test::title_line("Tiny plate"),
       "",
       "",
       " DATA",
@@ -398,7 +387,7 @@ struct CylinderErrors {
 };
 
 CylinderErrors cylinder_errors(const Cylinder& c, const std::string& report) {
-  const std::vector<InternalResult> r = internal_results(bem_test::report_lines(report), 3);
+  const std::vector<InternalResult> r = internal_results(report);
   EXPECT_EQ(r.size(), 3u);
   CylinderErrors e;
   for (const InternalResult& point : r) {
@@ -491,15 +480,15 @@ TEST(ElasticConstantRun, FiveBoundariesEachCloseOnTheirOwnFirstPoint) {
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
   EXPECT_NE(find_line(lines, "  LAST NODES OF THESE BOUNDARIES =   16   24   32   40   48"), -1);
-  const int results = find_line(lines, " RESULTS");
-  ASSERT_NE(results, -1);
+  const bem_test::Table nodes = bem_test::report_tables(run.file("r.txt")).nodes;
+  ASSERT_EQ(nodes.size(), 48u);
   for (int i = 0; i < 48; ++i) {
-    const std::vector<double> v = numbers_of(lines.at(results + 6 + i));
+    const bem_test::Row& v = nodes[i];
     ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[0], node_x[i]) << "node " << i + 1;
     EXPECT_EQ(v[1], node_y[i]) << "node " << i + 1;
   }
-  const std::vector<InternalResult> r = internal_results(lines, 3);
+  const std::vector<InternalResult> r = internal_results(run.file("r.txt"));
   ASSERT_EQ(r.size(), 3u);
   for (const InternalResult& p : r) {
     EXPECT_NEAR(p.ux, field.ux(p.x, p.y), 0.02 * 0.0072) << p.x << ", " << p.y;

@@ -2,10 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
-
-#include "tests/support/program_run.hpp"
 
 namespace elastic_quadratic_test {
 
@@ -77,42 +74,6 @@ std::string circle_problem_file(const CircleProblem& problem, const BoundaryRule
   }
   for (const Point& p : problem.internal_points) out << number(p.x) << " " << number(p.y) << "\n";
   return out.str();
-}
-
-namespace {
-
-std::vector<double> numbers_of(const std::string& line) {
-  std::vector<double> values;
-  const char* at = line.c_str();
-  char* end = nullptr;
-  for (double v = std::strtod(at, &end); end != at; v = std::strtod(at, &end)) {
-    values.push_back(v);
-    at = end;
-  }
-  return values;
-}
-
-}  // namespace
-
-ReportTables report_tables(const std::string& report) {
-  ReportTables tables;
-  std::vector<std::vector<double>>* table = nullptr;
-  std::size_t width = 0;
-  for (const std::string& line : bem_test::report_lines(report)) {
-    if (line.find("DISPLACEMENT X    DISPLACEMENT Y") != std::string::npos) {
-      table = &tables.node_displacements, width = 4;
-    } else if (line.find("BEFORE NODE") != std::string::npos) {
-      table = &tables.node_tractions, width = 6;
-    } else if (line.find("DISPLACEMENT X  DISPLACEMENT Y") != std::string::npos) {
-      table = &tables.internal_displacements, width = 4;
-    } else if (line.find("SIGMA X") != std::string::npos) {
-      table = &tables.internal_stresses, width = 5;
-    } else if (table != nullptr) {
-      const std::vector<double> values = numbers_of(line);
-      if (values.size() == width) table->push_back(values);
-    }
-  }
-  return tables;
 }
 
 }  // namespace elastic_quadratic_test

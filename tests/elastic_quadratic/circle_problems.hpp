@@ -1,7 +1,7 @@
 #pragma once
 // Problems with exact solutions for the tests: a linear displacement field (a
 // uniform strain) in a disc, and the pressurised circular hole in an infinite
-// plane; problem files written from them, and the numbers read back from a report.
+// plane, and problem files written from them.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -52,14 +52,5 @@ struct CircleProblem {
 // The problem file: nodes evenly on the circle from angle 0, the normal pointing
 // out of the region, the values from the rule.
 std::string circle_problem_file(const CircleProblem& problem, const BoundaryRule& rule);
-
-// The numbers of the results tables of a report, row by row.
-struct ReportTables {
-  std::vector<std::vector<double>> node_displacements;  // x, y, ux, uy
-  std::vector<std::vector<double>> node_tractions;      // x, y, tx, ty before, tx, ty after
-  std::vector<std::vector<double>> internal_displacements;  // x, y, ux, uy
-  std::vector<std::vector<double>> internal_stresses;       // x, y, sx, txy, sy
-};
-ReportTables report_tables(const std::string& report);
 
 }  // namespace elastic_quadratic_test

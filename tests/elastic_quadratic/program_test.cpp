@@ -10,12 +10,14 @@
 
 #include "tests/elastic_quadratic/circle_problems.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/report_matching.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace elastic_quadratic_test {
 namespace {
 
 const std::string stop_line = "Stop - Program terminated.\r\n";
-const std::string rule = " " + std::string(79, '*');
+const std::string rule = bem_test::rule_line();
 
 std::string fixture(const std::string& name) {
   return bem_test::read_file(std::string(FIXTURES) + "/" + name);
@@ -71,7 +73,7 @@ TEST(SquareReport, DataEchoAndHeadingsFollowTheLayouts) {
   const std::string dashes = "-----FIRST NODE------   -----SECOND NODE-----   -----THIRD NODE------";
   const std::vector<std::string> echo = {
       rule,
-      title + blanks(80 - static_cast<int>(title.size())),
+      bem_test::title_line(title),
       "",
       "",
       "  DATA",
@@ -171,7 +173,7 @@ TEST(WholeReport, UnloadedHoleByteForByte) {
   const std::string no_load = "     .000  1     .000  1     .000  1     .000  1     .000  1     .000  1";
   const std::vector<std::string> expected = {
       rule,
-      title + blanks(80 - static_cast<int>(title.size())),
+      bem_test::title_line(title),
       "", "",
       "  DATA",
       "  NUMBER OF BOUNDARY ELEMENTS=  2",
@@ -238,8 +240,8 @@ TEST(WholeReport, UnloadedHoleByteForByte) {
 TEST(SquareProblem, ReproducesTheUniformStrain) {
   const bem_test::ProgramRun r = run(fixture("square.dat"));
   expect_complete_run(r);
-  const ReportTables t = report_tables(r.file("r.txt"));
-  ASSERT_EQ(t.node_displacements.size(), 8u);
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.nodes.size(), 8u);
   ASSERT_EQ(t.node_tractions.size(), 8u);
   ASSERT_EQ(t.internal_displacements.size(), 3u);
   ASSERT_EQ(t.internal_stresses.size(), 3u);
@@ -248,7 +250,7 @@ TEST(SquareProblem, ReproducesTheUniformStrain) {
   const Point before[8] = {left, bottom, bottom, right, right, top, top, left};
   const Point after[8] = {bottom, bottom, right, right, top, top, left, left};
   for (int i = 0; i < 8; ++i) {
-    const std::vector<double>& u = t.node_displacements[i];
+    const std::vector<double>& u = t.nodes[i];
     const std::array<double, 2> exact = square_field.displacement({u[0], u[1]});
     EXPECT_NEAR(u[2], exact[0], 2e-6) << "node " << i + 1;
     EXPECT_NEAR(u[3], exact[1], 2e-6) << "node " << i + 1;
@@ -287,9 +289,9 @@ TEST(SharedCorner, ValueGivenWithTheLastElementHasNoEffect) {
   ASSERT_NE(report.find(" RESULTS"), std::string::npos);
   EXPECT_EQ(other_report.substr(other_report.find(" RESULTS")), report.substr(report.find(" RESULTS")));
 
-  const ReportTables t = report_tables(report);
+  const bem_test::ReportTables t = bem_test::report_tables(report);
   ASSERT_EQ(t.node_tractions.size(), 8u);
-  EXPECT_EQ(t.node_displacements[0][3], -0.05);
+  EXPECT_EQ(t.nodes[0][3], -0.05);
   EXPECT_EQ(t.node_tractions[0][3], t.node_tractions[0][5]);  // y before and after node 1
   EXPECT_EQ(t.node_tractions[0][2], -0.05);                   // x before node 1: as given
 }
@@ -343,12 +345,12 @@ TEST(OneElement, NodeOneIsItsFirstAndThirdNode) {
       "One element\n1 0 1.0 0.3\n1 0  -1 0.5\n0 0.01 0 0 0 0.02 0 0 0 0.03 0 0\n";
   const bem_test::ProgramRun r = run(problem);
   expect_complete_run(r);
-  const ReportTables t = report_tables(r.file("r.txt"));
-  ASSERT_EQ(t.node_displacements.size(), 2u);
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.nodes.size(), 2u);
   ASSERT_EQ(t.node_tractions.size(), 2u);
   // node 1 takes the displacement given with its first-node values
-  EXPECT_EQ(t.node_displacements[0][2], 0.01);
-  EXPECT_EQ(t.node_displacements[1][2], 0.02);
+  EXPECT_EQ(t.nodes[0][2], 0.01);
+  EXPECT_EQ(t.nodes[1][2], 0.02);
   // displacements on both sides of node 1: one shared traction; node 2 shows its pair twice
   EXPECT_EQ(t.node_tractions[0][2], t.node_tractions[0][4]);
   EXPECT_EQ(t.node_tractions[0][3], t.node_tractions[0][5]);
@@ -446,7 +448,7 @@ struct InternalErrors {
 };
 
 template <class Solution>
-InternalErrors internal_errors(const ReportTables& t, const Solution& displacement,
+InternalErrors internal_errors(const bem_test::ReportTables& t, const Solution& displacement,
                                const std::function<std::array<double, 3>(Point)>& stress) {
   InternalErrors e;
   double u_scale = 0.0, s_scale = 0.0;
@@ -483,7 +485,7 @@ TEST_P(DiscInUniformStrain, InternalPointsMatchTheLinearField) {
                            {{0.0, 0.0}, {0.5, -0.3}, {-0.6, 0.4}, {0.2, 0.9}}};
   const bem_test::ProgramRun r = run(circle_problem_file(disc, GetParam().rule));
   expect_complete_run(r);
-  const ReportTables t = report_tables(r.file("r.txt"));
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
   ASSERT_EQ(t.internal_stresses.size(), 4u);
   const InternalErrors e = internal_errors(
       t, [](Point p) { return disc_field.displacement(p); },
@@ -523,7 +525,7 @@ void expect_title_echoed_whole(const std::string& problem, const std::string& re
   ASSERT_LE(title.size(), 80u);
   const std::vector<std::string> lines = bem_test::report_lines(report);
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[1], title + blanks(80 - static_cast<int>(title.size())));
+  EXPECT_EQ(lines[1], bem_test::title_line(title));
 }
 
 const PressurisedHole unit_hole{1.0, 1.0, 1.0};
@@ -538,14 +540,14 @@ TEST(PressurisedHoleExample, InternalPointsMatchTheExactSolution) {
   const bem_test::ProgramRun r = run(problem);
   expect_complete_run(r);
   expect_title_echoed_whole(problem, r.file("r.txt"));
-  const ReportTables t = report_tables(r.file("r.txt"));
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
   ASSERT_EQ(t.internal_stresses.size(), 4u);
   const InternalErrors e =
       internal_errors(t, [](Point p) { return unit_hole.displacement(p); }, hole_stress);
   EXPECT_LT(e.displacement, 5e-3);
   EXPECT_LT(e.stress, 5e-3);
   // the boundary: u_r = p a / 2G at every node
-  for (const std::vector<double>& u : t.node_displacements)
+  for (const std::vector<double>& u : t.nodes)
     EXPECT_NEAR(std::hypot(u[2], u[3]), 0.5, 2e-3);
 }
 
@@ -557,7 +559,7 @@ TEST(DiscExample, InternalPointsMatchTheLinearField) {
   const bem_test::ProgramRun r = run(problem);
   expect_complete_run(r);
   expect_title_echoed_whole(problem, r.file("r.txt"));
-  const ReportTables t = report_tables(r.file("r.txt"));
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
   ASSERT_EQ(t.internal_stresses.size(), 4u);
   const InternalErrors e = internal_errors(
       t, [&](Point p) { return field.displacement(p); }, [&](Point) { return field.stress(); });
@@ -579,8 +581,8 @@ TEST(PressurisedHole, LargestProblemTheArraysHold) {
       run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
                                        Point) { return BoundaryValue{1, d == 1 ? p.x : p.y}; }));
   expect_complete_run(r);
-  const ReportTables t = report_tables(r.file("r.txt"));
-  ASSERT_EQ(t.node_displacements.size(), 50u);
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.nodes.size(), 50u);
   ASSERT_EQ(t.node_tractions.size(), 50u);
   ASSERT_EQ(t.internal_displacements.size(), 20u);
   const InternalErrors e =
@@ -598,7 +600,7 @@ TEST(PressurisedHole, ErrorFallsUnderRefinement) {
         run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
                                          Point) { return BoundaryValue{1, d == 1 ? p.x : p.y}; }));
     expect_complete_run(r);
-    errors.push_back(internal_errors(report_tables(r.file("r.txt")),
+    errors.push_back(internal_errors(bem_test::report_tables(r.file("r.txt")),
                                      [](Point p) { return unit_hole.displacement(p); },
                                      hole_stress));
   }

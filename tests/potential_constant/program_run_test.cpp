@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/potential_constant/report_matching.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/report_matching.hpp"
 
 namespace {
 
-using potential_constant_test::report_mismatch;
-using potential_constant_test::rule;
+using bem_test::lines_mismatch;
+using bem_test::report_mismatch;
+using bem_test::rule_line;
+using bem_test::title_line;
 
 const std::string single_program = BEM_PROGRAM_SINGLE;
 const std::string multi_program = BEM_PROGRAM_MULTI;
@@ -60,7 +62,7 @@ const std::vector<std::string> coordinates_heading{
 const std::vector<std::string> conditions_heading{
     "", "", "  BOUNDARY CONDITIONS", "", "  NODE      CODE       PRESCRIBED VALUE"};
 const std::vector<std::string> results_heading{
-    rule(), "", " RESULTS", "", "  BOUNDARY NODES", "",
+    rule_line(), "", " RESULTS", "", "  BOUNDARY NODES", "",
     "        X               Y             POTENTIAL   POTENTIAL DERIVATIVE", ""};
 const std::vector<std::string> internal_heading{
     "", "", "  INTERNAL POINTS", "", "        X               Y             POTENTIAL", ""};
@@ -71,16 +73,14 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
   return lines;
 }
 
-std::string padded_title(const std::string& title) { return title + std::string(80 - title.size(), ' '); }
-
 // The example of the README: a square 0 < x, y < 3 with u = 1 + x + 2y, the
 // potential given on x = 0 and x = 3 and the derivative on y = 0 and y = 3.
 TEST(WholeReport, SquareExampleOfTheOneBoundaryProgram) {
   const std::string b = "~0.15}";  // solved boundary values: 3 elements per side
   const std::string i = "~0.05}";  // internal potentials
   const std::vector<std::string> expected = joined(
-      {{rule(),
-        padded_title("Square 0<x,y<3, u = 1 + x + 2y: potential on x = 0 and 3, flux on y = 0 and 3")},
+      {{rule_line(),
+        title_line("Square 0<x,y<3, u = 1 + x + 2y: potential on x = 0 and 3, flux on y = 0 and 3")},
        data_heading,
        {"  NUMBER OF BOUNDARY ELEMENTS = 12",
         "  NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =  3"},
@@ -104,7 +104,7 @@ TEST(WholeReport, SquareExampleOfTheOneBoundaryProgram) {
         f0 + f1_5 + f4 + "{-1" + b, f0 + f0_5 + f2 + "{-1" + b},
        internal_heading,
        {f1 + f1 + "{4" + i, f1_5 + f1_5 + "{5.5" + i, f2 + f2_5 + "{8" + i},
-       {rule()}});
+       {rule_line()}});
 
   const auto result = run(single_program, bem_test::read_file(examples + "/potential-constant-square.dat"));
   expect_normal_end(result);
@@ -118,7 +118,7 @@ TEST(WholeReport, SquareWithAHoleOfTheSeveralBoundariesProgram) {
   const std::string b = "~0.3}";
   const std::string i = "~0.1}";
   const std::vector<std::string> expected = joined(
-      {{rule(), padded_title("Square 0<x,y<4 with a square hole, u = 1 + x + 2y")},
+      {{rule_line(), title_line("Square 0<x,y<4 with a square hole, u = 1 + x + 2y")},
        data_heading,
        {"  NUMBER OF BOUNDARY ELEMENTS = 12",
         "  NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =  2", "",
@@ -144,7 +144,7 @@ TEST(WholeReport, SquareWithAHoleOfTheSeveralBoundariesProgram) {
         f2 + f1_5 + "{6" + b + f2},
        internal_heading,
        {"      .75000E+00" + f2 + "{5.75" + i, "      .32500E+01      .32500E+01{10.75" + i},
-       {rule()}});
+       {rule_line()}});
 
   const auto result = run(multi_program, bem_test::read_file(fixtures + "/square-with-hole.dat"));
   expect_normal_end(result);
@@ -171,7 +171,7 @@ const std::vector<std::string> small_square_node_lines{
 
 std::vector<std::string> small_square_report(const std::string& internal_count,
                                              const std::vector<std::string>& internal_part) {
-  return joined({{rule(), padded_title("Square of four elements, u = x")},
+  return joined({{rule_line(), title_line("Square of four elements, u = x")},
                  data_heading,
                  {"  NUMBER OF BOUNDARY ELEMENTS =  4",
                   "  NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =" + internal_count},
@@ -179,7 +179,7 @@ std::vector<std::string> small_square_report(const std::string& internal_count,
                  results_heading,
                  small_square_node_lines,
                  internal_part,
-                 {rule()}});
+                 {rule_line()}});
 }
 
 TEST(InternalPoints, CountOfZeroReadsNothingAfterTheConditions) {
@@ -304,7 +304,7 @@ TEST(Refusals, CountsBeyondTheArraysEndTheRun) {
         << c.counts << ": " << result.standard_error;
     EXPECT_EQ(result.standard_output.find("Stop"), std::string::npos) << c.counts;
     EXPECT_EQ(bem_test::report_lines(result.file("r.txt")),
-              (std::vector<std::string>{rule(), padded_title("Square of four elements, u = x")}))
+              (std::vector<std::string>{rule_line(), title_line("Square of four elements, u = x")}))
         << c.counts;
   }
 }
@@ -357,7 +357,7 @@ TEST(SingularSystem, IsReportedOnTheConsoleBeforeTheStopLine) {
             "**** SINGULARITY IN ROW    1\r\nStop - Program terminated.\r\n");
   const auto lines = bem_test::report_lines(result.file("r.txt"));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), rule());
+  EXPECT_EQ(lines.back(), rule_line());
   EXPECT_NE(result.file("r.txt").find(" RESULTS\r\n"), std::string::npos);
 }
 
@@ -371,10 +371,10 @@ TEST(Examples, AnnulusGivesTheLogarithmOfTheRadiusInside) {
   const auto lines = bem_test::report_lines(result.file("r.txt"));
   ASSERT_GT(lines.size(), 4u);
   // ln 1.25 = 0.22314, ln 1.5 = 0.40547, ln(1.2 sqrt 2) = 0.52890
-  EXPECT_EQ(potential_constant_test::lines_mismatch(
+  EXPECT_EQ(lines_mismatch(
                 {lines.end() - 4, lines.end()},
                 {"      .12500E+01" + f0 + "{0.22314~0.01}", f0 + f1_5 + "{0.40547~0.01}",
-                 "     -.12000E+01     -.12000E+01{0.52890~0.01}", rule()}),
+                 "     -.12000E+01     -.12000E+01{0.52890~0.01}", rule_line()}),
             "");
 }
 
@@ -392,11 +392,11 @@ TEST(Examples, AnnulusOfAHundredElementsWithTheHoleFirst) {
   const std::string f2_12 = "      .21213E+01";
   const std::string minus_f2_12 = "     -.21213E+01";
   const std::string minus_f3 = "     -.30000E+01";
-  EXPECT_EQ(potential_constant_test::lines_mismatch(
+  EXPECT_EQ(lines_mismatch(
                 {lines.end() - 9, lines.end()},
                 {f3 + f0 + ln_3, f2_12 + f2_12 + ln_3, f0 + f3 + ln_3, minus_f2_12 + f2_12 + ln_3,
                  minus_f3 + f0 + ln_3, minus_f2_12 + minus_f2_12 + ln_3, f0 + minus_f3 + ln_3,
-                 f2_12 + minus_f2_12 + ln_3, rule()}),
+                 f2_12 + minus_f2_12 + ln_3, rule_line()}),
             "");
 }
 

@@ -50,7 +50,7 @@ TEST_P(CornerStates, UseThePrescribedValuesAndSolveTheOthers) {
   const bem_test::ProgramRun run = run_linear(problem_text(problem));
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_error, "");
-  const LinearResults results = parse_results(run.file("r.txt"));
+  const bem_test::ReportTables results = bem_test::report_tables(run.file("r.txt"));
   ASSERT_EQ(results.nodes.size(), static_cast<std::size_t>(n));
 
   const double tolerance = 2e-3;
@@ -58,18 +58,18 @@ TEST_P(CornerStates, UseThePrescribedValuesAndSolveTheOthers) {
     const Point p = problem.points[node - 1];
     const Point before_start = problem.points[(node + n - 2) % n];
     const Point after_end = problem.points[node % n];
-    const NodeResult& r = results.nodes[node - 1];
-    EXPECT_NEAR(r.x, p.x, 1e-4);  // as printed, five digits
-    EXPECT_NEAR(r.y, p.y, 1e-4);
-    EXPECT_NEAR(r.potential, f.u(p.x, p.y), tolerance) << "node " << node;
-    EXPECT_NEAR(r.before, normal_derivative(f, before_start, p, p), tolerance)
+    const bem_test::Row& r = results.nodes[node - 1];  // x, y, potential, before, after
+    EXPECT_NEAR(r[0], p.x, 1e-4);  // as printed, five digits
+    EXPECT_NEAR(r[1], p.y, 1e-4);
+    EXPECT_NEAR(r[2], f.u(p.x, p.y), tolerance) << "node " << node;
+    EXPECT_NEAR(r[3], normal_derivative(f, before_start, p, p), tolerance)
         << "BEFORE NODE of node " << node;
-    EXPECT_NEAR(r.after, normal_derivative(f, p, after_end, p), tolerance)
+    EXPECT_NEAR(r[4], normal_derivative(f, p, after_end, p), tolerance)
         << "AFTER NODE of node " << node;
   }
-  ASSERT_EQ(results.internal.size(), problem.internal_points.size());
-  for (const InternalResult& r : results.internal)
-    EXPECT_NEAR(r.potential, f.u(r.x, r.y), tolerance) << "at " << r.x << ", " << r.y;
+  ASSERT_EQ(results.internal_potentials.size(), problem.internal_points.size());
+  for (const bem_test::Row& r : results.internal_potentials)
+    EXPECT_NEAR(r[2], f.u(r[0], r[1]), tolerance) << "at " << r[0] << ", " << r[1];
 }
 
 // Node 1 meets slot 1 (bottom) first and slot 2N (left) second; the corner at

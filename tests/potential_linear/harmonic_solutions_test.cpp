@@ -30,17 +30,17 @@ bool turns_sharply(Point a, Point b, Point c) {
 Errors solve_and_compare(const Harmonic& f, const LinearProblem& problem) {
   const bem_test::ProgramRun run = run_linear(problem_text(problem));
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
-  const LinearResults results = parse_results(run.file("r.txt"));
+  const bem_test::ReportTables results = bem_test::report_tables(run.file("r.txt"));
   const int n = static_cast<int>(problem.points.size());
   EXPECT_EQ(results.nodes.size(), problem.points.size());
-  EXPECT_EQ(results.internal.size(), problem.internal_points.size());
+  EXPECT_EQ(results.internal_potentials.size(), problem.internal_points.size());
   Errors errors;
   for (int node = 1; node <= n && node <= static_cast<int>(results.nodes.size()); ++node) {
     const Point p = problem.points[node - 1];
     const Point before_start = problem.points[(node + n - 2) % n];
     const Point after_end = problem.points[node % n];
-    const NodeResult& r = results.nodes[node - 1];
-    errors.potential = std::max(errors.potential, std::fabs(r.potential - f.u(p.x, p.y)));
+    const bem_test::Row& r = results.nodes[node - 1];  // x, y, potential, before, after
+    errors.potential = std::max(errors.potential, std::fabs(r[2] - f.u(p.x, p.y)));
     const double before = normal_derivative(f, before_start, p, p);
     const double after = normal_derivative(f, p, after_end, p);
     const int before_slot = node == 1 ? 2 * n : 2 * node - 2;
@@ -49,18 +49,18 @@ Errors solve_and_compare(const Harmonic& f, const LinearProblem& problem) {
                         problem.conditions[after_slot - 1].code == 0;
     if (!merged) {
       errors.derivative = std::max(
-          {errors.derivative, std::fabs(r.before - before), std::fabs(r.after - after)});
+          {errors.derivative, std::fabs(r[3] - before), std::fabs(r[4] - after)});
     } else if (!turns_sharply(before_start, p, after_end)) {
       // The potential on both sides: one derivative stands for both, which on a
       // polygon close to a smooth curve tends to the mean of the two sides'.
-      errors.derivative = std::max({errors.derivative, std::fabs(r.before - (before + after) / 2),
-                                    std::fabs(r.after - r.before)});
+      errors.derivative = std::max({errors.derivative, std::fabs(r[3] - (before + after) / 2),
+                                    std::fabs(r[4] - r[3])});
     }
     // (At a sharp corner with the potential on both sides the one derivative
     // cannot match both sides; the corner tests cover what it is used for.)
   }
-  for (const InternalResult& r : results.internal)
-    errors.internal = std::max(errors.internal, std::fabs(r.potential - f.u(r.x, r.y)));
+  for (const bem_test::Row& r : results.internal_potentials)
+    errors.internal = std::max(errors.internal, std::fabs(r[2] - f.u(r[0], r[1])));
   return errors;
 }
 

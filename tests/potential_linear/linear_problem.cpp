@@ -14,10 +14,6 @@ std::string real_text(double value) {
   return text;
 }
 
-double field(const std::string& line, std::size_t index) {
-  return std::strtod(line.substr(index * 16, 16).c_str(), nullptr);
-}
-
 }  // namespace
 
 std::string problem_text(const LinearProblem& problem) {
@@ -77,21 +73,6 @@ std::vector<Point> circle(double radius, int count, bool clockwise) {
     points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
   }
   return points;
-}
-
-LinearResults parse_results(const std::string& report) {
-  LinearResults results;
-  const std::vector<std::string> lines = bem_test::report_lines(report);
-  std::size_t i = 0;
-  while (i < lines.size() && lines[i] != "  BOUNDARY NODES") ++i;
-  // empty line, derivative head, column heads, empty line
-  for (i += 5; i < lines.size() && lines[i].size() == 80; ++i)
-    results.nodes.push_back({field(lines[i], 0), field(lines[i], 1), field(lines[i], 2),
-                             field(lines[i], 3), field(lines[i], 4)});
-  while (i < lines.size() && lines[i] != "  INTERNAL POINTS") ++i;
-  for (i += 4; i < lines.size() && lines[i].size() == 48; ++i)
-    results.internal.push_back({field(lines[i], 0), field(lines[i], 1), field(lines[i], 2)});
-  return results;
 }
 
 bem_test::ProgramRun run_linear(const std::string& problem_file_text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/program_run.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace linear_test {
 
@@ -51,20 +52,6 @@ std::vector<Point> square(double x0, double y0, double side, int per_side);
 // A regular polygon inscribed in the circle of the given radius about the origin,
 // counter-clockwise from (radius, 0) (clockwise when `clockwise`).
 std::vector<Point> circle(double radius, int count, bool clockwise = false);
-
-struct NodeResult {
-  double x, y, potential, before, after;
-};
-struct InternalResult {
-  double x, y, potential;
-};
-struct LinearResults {
-  std::vector<NodeResult> nodes;
-  std::vector<InternalResult> internal;
-};
-
-// The node and internal-point tables of a report (empty when absent).
-LinearResults parse_results(const std::string& report);
 
 // Runs the program on the problem file p.dat with the report r.txt, answering
 // both prompts on standard input.

@@ -8,6 +8,7 @@
 
 #include "common/numerics/quadrature.hpp"
 #include "tests/potential_linear/linear_problem.hpp"
+#include "tests/support/report_matching.hpp"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(SingularSystem, MessageStandsInTheReportBeforeTheResults) {
   ASSERT_LT(at + 1, lines.size()) << run.file("r.txt");
   EXPECT_EQ(lines[at].size(), 29u);
   EXPECT_EQ(lines[at - 1].substr(0, 5), "    3");  // the last conditions line
-  EXPECT_EQ(lines[at + 1], " " + std::string(79, '*'));
+  EXPECT_EQ(lines[at + 1], bem_test::rule_line());
   EXPECT_NE(run.standard_output.find(stop_line), std::string::npos);
 }
 

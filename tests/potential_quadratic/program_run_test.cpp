@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/potential_quadratic/report_reading.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/report_matching.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
@@ -37,28 +38,22 @@ const char* const console_of_a_run =
 // The report of the square whose corners have the derivative on one side and the
 // potential on the other, against the lines of the layouts written out by hand
 // with the exact solution.  A results line may differ from its exact value by the
-// solver's rounding: there each field is compared as a number.
+// solver's rounding: there each field is compared as a number, to the report's
+// five digits and a little more.
 TEST(ProgramRun, SquareReportFollowsTheLayouts) {
   const bem_test::ProgramRun result = run(fixture("square-derivative-first.dat"));
   ASSERT_EQ(result.exit_status, 0) << result.standard_error;
   EXPECT_EQ(result.standard_error, "");
   EXPECT_EQ(result.standard_output, console_of_a_run);
 
-  const std::string report = result.file("r.txt");
-  const std::vector<std::string> lines = bem_test::report_lines(report);
-  const std::vector<std::string> expected = text_lines(fixture("square-derivative-first.report"));
-  ASSERT_EQ(report.substr(report.size() - 2), "\r\n");
-  ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == expected[i]) continue;
-    const int count = (int)expected[i].size() / 16;
-    const quadratic_report::Row got = quadratic_report::fields(lines[i], count);
-    const quadratic_report::Row exact = quadratic_report::fields(expected[i], count);
-    ASSERT_FALSE(exact.empty()) << "line " << i + 1 << ":\n" << lines[i] << "\n" << expected[i];
-    ASSERT_EQ(got.size(), exact.size()) << "line " << i + 1 << ":\n" << lines[i];
-    for (std::size_t f = 0; f < got.size(); ++f)
-      EXPECT_NEAR(got[f], exact[f], 1e-4 + 6e-5 * std::fabs(exact[f])) << "line " << i + 1;
+  std::vector<std::string> expected = text_lines(fixture("square-derivative-first.report"));
+  for (std::string& line : expected) {
+    const std::vector<double> exact = bem_test::e14_5_fields(line);
+    if (exact.empty()) continue;
+    line.clear();
+    for (double value : exact) line += bem_test::near_field(value, 1e-4 + 6e-5 * std::fabs(value));
   }
+  EXPECT_EQ(bem_test::report_mismatch(result.file("r.txt"), expected), "");
 }
 
 // One element runs from node 1 through node 2 back to node 1.  Such a boundary
@@ -72,7 +67,7 @@ TEST(ProgramRun, SingleElementGivesTwoNodeLines) {
   ASSERT_EQ(result.exit_status, 0) << result.standard_error;
   EXPECT_EQ(result.standard_output, console_of_a_run);
   const std::string report = result.file("r.txt");
-  const std::vector<quadratic_report::Row> nodes = quadratic_report::node_table(report);
+  const bem_test::Table nodes = bem_test::report_tables(report).nodes;
   ASSERT_EQ(nodes.size(), 2u);
   // node 1: its potential, then the derivative slots 3 (before) and 1 (after)
   EXPECT_EQ(nodes[0][0], 0.0);
@@ -83,7 +78,7 @@ TEST(ProgramRun, SingleElementGivesTwoNodeLines) {
   EXPECT_EQ(nodes[0][3], nodes[0][4]);  // the two slots of node 1 share one unknown
   const std::vector<std::string> lines = bem_test::report_lines(report);
   EXPECT_EQ(lines[lines.size() - 2].size(), 80u);  // the last node line
-  EXPECT_EQ(lines.back(), " " + std::string(79, '*'));
+  EXPECT_EQ(lines.back(), bem_test::rule_line());
 }
 
 // The coordinates are one list however they are spread over lines; each
@@ -129,14 +124,14 @@ TEST(ProgramRun, InternalPointTableFollowsTheCount) {
     ASSERT_EQ(result.exit_status, 0) << result.standard_error;
     const std::vector<std::string> lines = bem_test::report_lines(result.file("r.txt"));
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back(), " " + std::string(79, '*'));
+    EXPECT_EQ(lines.back(), bem_test::rule_line());
     const std::string& before_rule = lines[lines.size() - 2];
     if (c.heading) {
       EXPECT_EQ(before_rule, "");
       EXPECT_EQ(lines[lines.size() - 3], "         X               Y            POTENTIAL");
       EXPECT_EQ(lines[lines.size() - 5], "  INTERNAL POINTS");
     } else {
-      EXPECT_EQ(quadratic_report::fields(before_rule, 5).size(), 5u) << before_rule;
+      EXPECT_EQ(bem_test::e14_5_fields(before_rule).size(), 5u) << before_rule;
     }
   }
   const bem_test::ProgramRun at_end = run("square\n8 -2" + without_points);
@@ -169,7 +164,7 @@ TEST(ProgramRun, CornerWithTwoPotentialsTakesTheSlotMetFirst) {
   const std::string results_a = report_a.substr(report_a.find("  RESULTS"));
   const std::string results_b = report_b.substr(report_b.find("  RESULTS"));
   EXPECT_EQ(results_a, results_b);
-  const std::vector<quadratic_report::Row> nodes = quadratic_report::node_table(report_a);
+  const bem_test::Table nodes = bem_test::report_tables(report_a).nodes;
   ASSERT_EQ(nodes.size(), 16u);
   EXPECT_EQ(nodes[4][2], 9.0);            // u(3, 0), the value of element 2's slot
   EXPECT_EQ(nodes[4][3], nodes[4][4]);    // one derivative for both sides
@@ -290,8 +285,9 @@ TEST(ProgramRun, SingularSystemIsReportedOnTheConsole) {
   EXPECT_EQ(out.substr(at + message.size() + 5), "\r\nStop - Program terminated.\r\n") << out;
   const std::string report = result.file("r.txt");
   EXPECT_EQ(report.find("SINGULARITY"), std::string::npos);
-  EXPECT_EQ(quadratic_report::node_table(report).size(), 16u);
-  EXPECT_EQ(quadratic_report::internal_table(report).size(), 3u);
+  const bem_test::ReportTables tables = bem_test::report_tables(report);
+  EXPECT_EQ(tables.nodes.size(), 16u);
+  EXPECT_EQ(tables.internal_potentials.size(), 3u);
 }
 
 // Three coincident nodes (element 2): the element's normal is 0/0.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace potential_constant_test {
+namespace bem_test {
 
 // "" when the report matches, else a description of the first difference.
 std::string report_mismatch(const std::string& report, const std::vector<std::string>& expected);
@@ -16,7 +16,17 @@ std::string report_mismatch(const std::string& report, const std::vector<std::st
 std::string lines_mismatch(const std::vector<std::string>& lines,
                            const std::vector<std::string>& expected);
 
-// One blank and 79 asterisks.
-std::string rule();
+// The placeholder for a field within `tolerance` of `value`.
+std::string near_field(double value, double tolerance);
 
-}  // namespace potential_constant_test
+// The numbers of a line made of fields of two blanks and an E14.5 field; empty
+// when the line is not such a line.
+std::vector<double> e14_5_fields(const std::string& line);
+
+// One blank and 79 asterisks: the rule line that opens and closes every report.
+std::string rule_line();
+
+// A title as the echo shows it: padded with blanks, or cut, to 80 characters.
+std::string title_line(const std::string& title);
+
+}  // namespace bem_test
