@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/report_matching.hpp"
 #include "tests/support/report_tables.hpp"
@@ -338,46 +338,34 @@ struct Cylinder {
   }
 };
 
-std::string number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.9g", value);
-  return text;
-}
-
-const double internal_points[3][2] = {{2.0, 0.0}, {0.0, 2.0}, {1.6180340, 1.1755705}};
-
 std::string cylinder_problem(const Cylinder& c, int outer, int inner) {
+  bem_test::Problem problem;
+  problem.title = "Thick cylinder under internal pressure";
+  problem.points = bem_test::circle_points(c.b, outer);
+  const std::vector<bem_test::Point> hole = bem_test::circle_points(c.a, inner, true);
+  problem.points.insert(problem.points.end(), hole.begin(), hole.end());
   const int n = outer + inner;
-  std::vector<double> px, py;
-  for (int k = 0; k < outer; ++k) {
-    px.push_back(c.b * std::cos(2 * M_PI * k / outer));
-    py.push_back(c.b * std::sin(2 * M_PI * k / outer));
-  }
-  for (int k = 0; k < inner; ++k) {
-    px.push_back(c.a * std::cos(-2 * M_PI * k / inner));
-    py.push_back(c.a * std::sin(-2 * M_PI * k / inner));
-  }
-  std::string text = "Thick cylinder under internal pressure\n";
-  text += std::to_string(n) + " 3 2 " + std::to_string(outer) + " " + std::to_string(n) +
-          " 0 0 0 " + number(c.shear_modulus) + " " + number(c.nu) + "\n";
-  for (int i = 0; i < n; ++i) text += number(px[i]) + " " + number(py[i]) + "\n";
+  problem.last_nodes = {outer, n};
+  problem.shear_modulus = c.shear_modulus;
+  problem.poisson_ratio = c.nu;
+  const std::vector<bem_test::Point>& p = problem.points;
   for (int i = 0; i < n; ++i) {
     const int j = i < outer ? (i + 1) % outer : outer + (i - outer + 1) % inner;
-    const double xm = (px[i] + px[j]) / 2, ym = (py[i] + py[j]) / 2;
+    const double xm = (p[i].x + p[j].x) / 2, ym = (p[i].y + p[j].y) / 2;
     if (i < outer) {
       double ux, uy;
       c.displacement(xm, ym, ux, uy);
-      text += "0 " + number(ux) + " 0 " + number(uy) + "\n";
+      problem.conditions.push_back({{0, ux}, {0, uy}});
     } else {
-      const double length = std::hypot(px[j] - px[i], py[j] - py[i]);
-      const double nx = (py[j] - py[i]) / length, ny = (px[i] - px[j]) / length;
+      const double length = std::hypot(p[j].x - p[i].x, p[j].y - p[i].y);
+      const double nx = (p[j].y - p[i].y) / length, ny = (p[i].x - p[j].x) / length;
       double sx, txy, sy;
       c.stress(xm, ym, sx, txy, sy);
-      text += "1 " + number(sx * nx + txy * ny) + " 1 " + number(txy * nx + sy * ny) + "\n";
+      problem.conditions.push_back({{1, sx * nx + txy * ny}, {1, txy * nx + sy * ny}});
     }
   }
-  for (const auto& point : internal_points) text += number(point[0]) + " " + number(point[1]) + " ";
-  return text + "\n";
+  problem.internal_points = {{2.0, 0.0}, {0.0, 2.0}, {1.6180340, 1.1755705}};
+  return bem_test::elastic_constant_file(problem);
 }
 
 // The largest errors at the three internal points of a cylinder report: of the
@@ -434,49 +422,42 @@ TEST(ElasticConstantRun, ThickCylinderExampleIsCloseToTheClosedForm) {
 // holes of side 1 with two elements a side (clockwise), last nodes 16, 24, 32, 40, 48:
 // the field's displacements on the outer boundary, its tractions on the holes.
 TEST(ElasticConstantRun, FiveBoundariesEachCloseOnTheirOwnFirstPoint) {
-  std::vector<double> px, py;
-  const double corners[5][2] = {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}};
-  for (int side = 0; side < 4; ++side) {
-    for (int m = 0; m < 4; ++m) {
-      px.push_back(corners[side][0] + (corners[side + 1][0] - corners[side][0]) * m / 4);
-      py.push_back(corners[side][1] + (corners[side + 1][1] - corners[side][1]) * m / 4);
-    }
-  }
+  bem_test::Problem problem;
+  problem.title = "Plate with four holes";
+  problem.points = bem_test::square_points(0, 0, 6, 4);
   const double centres[4][2] = {{1.5, 1.5}, {4.5, 1.5}, {4.5, 4.5}, {1.5, 4.5}};
   // clockwise from the lower left corner
   const double turn[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
   for (const auto& centre : centres) {
-    for (const auto& corner : turn) {
-      px.push_back(centre[0] + 0.5 * corner[0]);
-      py.push_back(centre[1] + 0.5 * corner[1]);
-    }
+    for (const auto& corner : turn)
+      problem.points.push_back({centre[0] + 0.5 * corner[0], centre[1] + 0.5 * corner[1]});
   }
-  const int last_nodes[5] = {16, 24, 32, 40, 48};
-  std::string text = "Plate with four holes\n48 3 5 16 24 32 40 48 80000.0 0.3\n";
-  for (std::size_t i = 0; i < px.size(); ++i) text += number(px[i]) + " " + number(py[i]) + "\n";
+  problem.last_nodes = {16, 24, 32, 40, 48};
+  problem.shear_modulus = 80000.0;
+  const std::vector<bem_test::Point>& p = problem.points;
   const Field field;
   std::vector<double> node_x, node_y;
   for (int i = 0; i < 48; ++i) {
     // the end of element i + 1: the first point of its boundary after the last element
     int first = 0, j = i + 1;
-    for (const int last : last_nodes) {
+    for (const int last : problem.last_nodes) {
       if (i + 1 == last) j = first;
       if (i + 1 <= last) break;
       first = last;
     }
-    node_x.push_back((px[i] + px[j]) / 2);
-    node_y.push_back((py[i] + py[j]) / 2);
+    node_x.push_back((p[i].x + p[j].x) / 2);
+    node_y.push_back((p[i].y + p[j].y) / 2);
     if (i < 16) {
-      text += "0 " + number(field.ux(node_x[i], node_y[i])) + " 0 " +
-              number(field.uy(node_x[i], node_y[i])) + "\n";
+      problem.conditions.push_back(
+          {{0, field.ux(node_x[i], node_y[i])}, {0, field.uy(node_x[i], node_y[i])}});
     } else {
-      const double nx = 2 * (py[j] - py[i]), ny = 2 * (px[i] - px[j]);  // elements 0.5 long
-      text += "1 " + number(Field::sigma_x * nx + Field::tau_xy * ny) + " 1 " +
-              number(Field::tau_xy * nx + Field::sigma_y * ny) + "\n";
+      const double nx = 2 * (p[j].y - p[i].y), ny = 2 * (p[i].x - p[j].x);  // elements 0.5 long
+      problem.conditions.push_back({{1, Field::sigma_x * nx + Field::tau_xy * ny},
+                                    {1, Field::tau_xy * nx + Field::sigma_y * ny}});
     }
   }
-  text += "3 3  3 1.5  1.5 3\n";
-  const bem_test::ProgramRun run = run_problem(text);
+  problem.internal_points = {{3, 3}, {3, 1.5}, {1.5, 3}};
+  const bem_test::ProgramRun run = run_problem(bem_test::elastic_constant_file(problem));
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
   EXPECT_NE(find_line(lines, "  LAST NODES OF THESE BOUNDARIES =   16   24   32   40   48"), -1);

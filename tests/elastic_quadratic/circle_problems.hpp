@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/problem_text.hpp"
+
 namespace elastic_quadratic_test {
 
-struct Point {
-  double x, y;
-};
+using bem_test::Condition;  // code 0 gives a displacement, 1 a traction
+using bem_test::Point;
 
 // u = (u0x + a x + b y, u0y + d x + e y) in plane strain.
 struct LinearField {
@@ -31,14 +32,9 @@ struct PressurisedHole {
   std::array<double, 3> stress(Point p) const;
 };
 
-// One boundary value of a problem file: code 0 gives a displacement, 1 a traction.
-struct BoundaryValue {
-  std::int32_t code;
-  double value;
-};
 // Element e (from 1), its node k (1 .. 3) at point p with outward normal n, direction d.
 using BoundaryRule =
-    std::function<BoundaryValue(std::int32_t e, std::int32_t k, std::int32_t d, Point p, Point n)>;
+    std::function<Condition(std::int32_t e, std::int32_t k, std::int32_t d, Point p, Point n)>;
 
 struct CircleProblem {
   std::string title;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/elastic_quadratic/circle_problems.hpp"
+#include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/report_matching.hpp"
 #include "tests/support/report_tables.hpp"
@@ -31,20 +32,7 @@ bem_test::ProgramRun run(const std::string& problem) {
   return bem_test::run_problem(BEM_PROGRAM, problem);
 }
 
-// The problem text with one line replaced (lines counted from 1).
-std::string with_line(const std::string& text, std::size_t number, const std::string& line) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  lines.at(number - 1) = line;
-  std::string joined;
-  for (const std::string& l : lines) joined += l + "\n";
-  return joined;
-}
+using bem_test::with_line;
 
 std::string blanks(int n) { return std::string(n, ' '); }
 
@@ -494,10 +482,10 @@ TEST_P(DiscInUniformStrain, InternalPointsMatchTheLinearField) {
   EXPECT_LT(e.stress, 5e-3);
 }
 
-BoundaryValue displacement_value(std::int32_t d, Point p) {
+Condition displacement_value(std::int32_t d, Point p) {
   return {0, disc_field.displacement(p)[d - 1]};
 }
-BoundaryValue traction_value(std::int32_t d, Point n) { return {1, disc_field.traction(n)[d - 1]}; }
+Condition traction_value(std::int32_t d, Point n) { return {1, disc_field.traction(n)[d - 1]}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, DiscInUniformStrain,
@@ -579,7 +567,7 @@ TEST(PressurisedHole, LargestProblemTheArraysHold) {
   const CircleProblem hole{"Pressurised hole, 25 elements", 25, 1.0, true, 1.0, 0.3, points};
   const bem_test::ProgramRun r =
       run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
-                                       Point) { return BoundaryValue{1, d == 1 ? p.x : p.y}; }));
+                                       Point) { return Condition{1, d == 1 ? p.x : p.y}; }));
   expect_complete_run(r);
   const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
   ASSERT_EQ(t.nodes.size(), 50u);
@@ -598,7 +586,7 @@ TEST(PressurisedHole, ErrorFallsUnderRefinement) {
                              {{1.5, 0.0}, {-0.9, 1.6}, {2.0, -2.0}}};
     const bem_test::ProgramRun r =
         run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
-                                         Point) { return BoundaryValue{1, d == 1 ? p.x : p.y}; }));
+                                         Point) { return Condition{1, d == 1 ? p.x : p.y}; }));
     expect_complete_run(r);
     errors.push_back(internal_errors(bem_test::report_tables(r.file("r.txt")),
                                      [](Point p) { return unit_hole.displacement(p); },

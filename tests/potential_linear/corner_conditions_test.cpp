@@ -10,7 +10,8 @@
 #include <array>
 #include <cmath>
 
-#include "tests/potential_linear/linear_problem.hpp"
+#include "tests/potential_linear/harmonic_conditions.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
@@ -32,8 +33,8 @@ TEST_P(CornerStates, UseThePrescribedValuesAndSolveTheOthers) {
   const int n = 4 * per_side;
   const Harmonic f{[&](double x, double y) { return 1.0 + x + c.slope_y * y; },
                    [&](double, double) { return Point{1.0, c.slope_y}; }};
-  LinearProblem problem;
-  problem.points = square(0.0, 0.0, 2.0, per_side);
+  Problem problem;
+  problem.points = bem_test::square_points(0.0, 0.0, 2.0, per_side);
   auto code_of_element = [&](int j) { return c.side_codes[(j - 1) / per_side]; };
   problem.conditions = conditions_from(f, problem.points, code_of_element);
   // Where both slots of a node carry a potential, only the slot met first counts
@@ -42,12 +43,12 @@ TEST_P(CornerStates, UseThePrescribedValuesAndSolveTheOthers) {
   for (int node = 1; node <= n; ++node) {
     const int first = node == 1 ? 1 : 2 * node - 2;
     const int second = node == 1 ? 2 * n : 2 * node - 1;
-    if (problem.conditions[first - 1].code == 0 && problem.conditions[second - 1].code == 0)
-      problem.conditions[second - 1].value = 50.0f;
+    if (slot(problem, first).code == 0 && slot(problem, second).code == 0)
+      slot(problem, second).value = 50.0;
   }
   problem.internal_points = {{0.6, 0.6}, {1.0, 1.0}, {1.4, 0.7}, {0.7, 1.3}};
 
-  const bem_test::ProgramRun run = run_linear(problem_text(problem));
+  const bem_test::ProgramRun run = run_linear(bem_test::potential_linear_file(problem));
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_error, "");
   const bem_test::ReportTables results = bem_test::report_tables(run.file("r.txt"));

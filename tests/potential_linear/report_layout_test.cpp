@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/potential_linear/linear_problem.hpp"
+#include "tests/potential_linear/harmonic_conditions.hpp"
 #include "tests/support/report_matching.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
@@ -167,12 +168,12 @@ TEST(CornerExampleReport, LayoutOfTheProblemFileDoesNotMatter) {
 
 // The tail of the report for the internal point counts 0 and -1.
 TEST(InternalPointTable, AbsentWithoutPointsAndEmptyForANegativeCount) {
-  LinearProblem problem;
+  Problem problem;
   const Harmonic f{[](double x, double y) { return 3 + 2 * x + 2 * y; },
                    [](double, double) { return Point{2, 2}; }};
-  problem.points = square(0.0, 0.0, 2.0, 2);
+  problem.points = bem_test::square_points(0.0, 0.0, 2.0, 2);
   problem.conditions = conditions_from(f, problem.points, [](int) { return 0; });
-  const std::string text = problem_text(problem);
+  const std::string text = bem_test::potential_linear_file(problem);
 
   const bem_test::ProgramRun none = run_linear(text);
   ASSERT_EQ(none.exit_status, 0) << none.standard_error;

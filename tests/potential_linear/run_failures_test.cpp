@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/numerics/quadrature.hpp"
-#include "tests/potential_linear/linear_problem.hpp"
+#include "tests/potential_linear/harmonic_conditions.hpp"
 #include "tests/support/report_matching.hpp"
 
 namespace {
@@ -103,10 +103,10 @@ TEST(ArithmeticFailure, InternalPointOnAGaussPointEndsWithAnInvalidOperation) {
 // to zero: the solver's message goes to the report, between the echo and the
 // results, and the run still ends normally.
 TEST(SingularSystem, MessageStandsInTheReportBeforeTheResults) {
-  LinearProblem problem;
+  Problem problem;
   problem.points = {{0.5, 0.0}, {1.5, 0.0}, {1.0, 1.0}};
-  problem.conditions = std::vector<NodeCondition>(6, NodeCondition{1, 0.0f});
-  const bem_test::ProgramRun run = run_linear(problem_text(problem));
+  problem.conditions = std::vector<std::vector<Condition>>(3, {{1, 0.0}, {1, 0.0}});
+  const bem_test::ProgramRun run = run_linear(bem_test::potential_linear_file(problem));
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_output.find("SINGULARITY"), std::string::npos);
   const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/potential_quadratic/problem_writing.hpp"
+#include "tests/potential_quadratic/circle_problems.hpp"
+#include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/report_tables.hpp"
 
@@ -87,7 +88,8 @@ TEST(HarmonicSolutions, CircleWithEachKindOfCondition) {
   for (const CircleCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string report = solved_report(
-        BEM_PROGRAM, quadratic_problem::circle_problem(E, r, c.clockwise, *c.solution, c.code, *c.internal));
+        BEM_PROGRAM, bem_test::potential_quadratic_file(quadratic_problem::circle_problem(
+                         E, r, c.clockwise, *c.solution, c.code, *c.internal)));
     const double sense = c.clockwise ? -1.0 : 1.0;
     const bem_test::Table nodes = bem_test::report_tables(report).nodes;
     ASSERT_EQ(nodes.size(), 2u * E);
@@ -113,15 +115,16 @@ TEST(HarmonicSolutions, ErrorFallsUnderRefinementAndBeatsConstantElements) {
   for (int E : {8, 16, 32}) {
     SCOPED_TRACE("elements " + std::to_string(E));
     const std::string report = solved_report(
-        BEM_PROGRAM, quadratic_problem::circle_problem(E, r, false, cubic, [](int, int) { return 0; },
-                                                        central_points));
+        BEM_PROGRAM, bem_test::potential_quadratic_file(quadratic_problem::circle_problem(
+                         E, r, false, cubic, [](int, int) { return 0; }, central_points)));
     const double error = largest_internal_error(report, cubic, central_points.size());
     if (previous > 0.0) {
       EXPECT_LT(error, previous / 6.0);
     }
     previous = error;
     const std::string constant_report = solved_report(
-        BEM_CONSTANT_PROGRAM, quadratic_problem::constant_circle_problem(2 * E, r, cubic, central_points));
+        BEM_CONSTANT_PROGRAM, bem_test::potential_constant_file(quadratic_problem::constant_circle_problem(
+                                  2 * E, r, cubic, central_points)));
     const double constant_error = largest_internal_error(constant_report, cubic, central_points.size());
     EXPECT_LT(error, constant_error / 5.0) << "constant elements: " << constant_error;
   }

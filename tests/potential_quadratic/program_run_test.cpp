@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/report_matching.hpp"
 #include "tests/support/report_tables.hpp"
@@ -21,15 +22,8 @@ bem_test::ProgramRun run(const std::string& problem) {
   return bem_test::run_problem(BEM_PROGRAM, problem);
 }
 
-std::vector<std::string> text_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0, end;
-  while ((end = text.find('\n', start)) != std::string::npos) {
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+using bem_test::text_lines;
+using bem_test::with_line;
 
 const char* const console_of_a_run =
     "NAME OF INPUT FILE (MAX. 10 CHART.)\r\nNAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
@@ -178,13 +172,6 @@ TEST(ProgramRun, CornerWithTwoPotentialsTakesTheSlotMetFirst) {
 TEST(ProgramRun, RefusesWhatItCannotHold) {
   const std::string square = fixture("square-potential-first.dat");
   const std::string after_counts = square.substr(square.find('\n', square.find('\n') + 1));
-  auto with_line = [&](int line, const std::string& text) {
-    std::vector<std::string> lines = text_lines(square);
-    lines[line - 1] = text;
-    std::string joined;
-    for (const std::string& l : lines) joined += l + "\n";
-    return joined;
-  };
   struct Case {
     const char* name;
     std::string problem;
@@ -198,11 +185,11 @@ TEST(ProgramRun, RefusesWhatItCannotHold) {
        "  NUMBER OF INTERNAL POINTS=  0"},
       {"21 internal points", "t\n8 21" + after_counts, "internal point count 21 is above",
        "  NUMBER OF INTERNAL POINTS= 21"},
-      {"code 2 at a middle node", with_line(12, "0 2.25   2 5.0625   0 9"),
+      {"code 2 at a middle node", with_line(square, 12, "0 2.25   2 5.0625   0 9"),
        "boundary code 2 of element 2 at its second node is above",
        "     2        .2250000E+01     0      .5062500E+01     2      .9000000E+01     0"},
       // -1 does not fit the code's one column
-      {"code -1 at a first node", with_line(13, "-1 6   1 7.5   1 9"),
+      {"code -1 at a first node", with_line(square, 13, "-1 6   1 7.5   1 9"),
        "boundary code -1 of element 3 at its first node is below",
        "     3        .6000000E+01     *      .7500000E+01     1      .9000000E+01     1"},
   };
