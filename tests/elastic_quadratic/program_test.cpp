@@ -429,37 +429,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Circles.
 
+// An exact solution: the displacement and the stresses (sigma x, tau xy,
+// sigma y) at a point.
+struct ExactSolution {
+  std::function<std::array<double, 2>(Point)> displacement;
+  std::function<std::array<double, 3>(Point)> stress;
+};
+
+const LinearField disc_field{0.02, 0.01, -0.004, -0.01, 0.006, 0.003, 2.0, 0.3};
+const ExactSolution uniform_strain{[](Point p) { return disc_field.displacement(p); },
+                                   [](Point) { return disc_field.stress(); }};
+
+const PressurisedHole unit_hole{1.0, 1.0, 1.0};
+const ExactSolution pressurised_hole{[](Point p) { return unit_hole.displacement(p); },
+                                     [](Point p) { return unit_hole.stress(p); }};
+
+// The largest error of the rows' displacements (columns 2 and 3 after x and y)
+// against the exact ones, relative to the largest exact value.
+double displacement_error(const bem_test::Table& rows, const ExactSolution& exact) {
+  double error = 0.0, scale = 0.0;
+  for (const bem_test::Row& u : rows) {
+    const std::array<double, 2> ue = exact.displacement({u[0], u[1]});
+    for (int d = 0; d < 2; ++d) {
+      error = std::max(error, std::fabs(u[2 + d] - ue[d]));
+      scale = std::max(scale, std::fabs(ue[d]));
+    }
+  }
+  return error / scale;
+}
+
 // Largest error of the internal displacements and stresses against an exact
 // solution, each relative to the largest exact value of its kind.
 struct InternalErrors {
   double displacement = 0.0, stress = 0.0;
 };
 
-template <class Solution>
-InternalErrors internal_errors(const bem_test::ReportTables& t, const Solution& displacement,
-                               const std::function<std::array<double, 3>(Point)>& stress) {
+InternalErrors internal_errors(const bem_test::ReportTables& t, const ExactSolution& exact) {
   InternalErrors e;
-  double u_scale = 0.0, s_scale = 0.0;
-  for (std::size_t k = 0; k < t.internal_displacements.size(); ++k) {
-    const std::vector<double>& u = t.internal_displacements[k];
-    const std::vector<double>& s = t.internal_stresses.at(k);
-    const std::array<double, 2> ue = displacement({u[0], u[1]});
-    const std::array<double, 3> se = stress({s[0], s[1]});
-    for (int d = 0; d < 2; ++d) {
-      e.displacement = std::max(e.displacement, std::fabs(u[2 + d] - ue[d]));
-      u_scale = std::max(u_scale, std::fabs(ue[d]));
-    }
+  e.displacement = displacement_error(t.internal_displacements, exact);
+  double s_scale = 0.0;
+  for (const bem_test::Row& s : t.internal_stresses) {
+    const std::array<double, 3> se = exact.stress({s[0], s[1]});
     for (int c = 0; c < 3; ++c) {
       e.stress = std::max(e.stress, std::fabs(s[2 + c] - se[c]));
       s_scale = std::max(s_scale, std::fabs(se[c]));
     }
   }
-  e.displacement /= u_scale;
   e.stress /= s_scale;
   return e;
 }
-
-const LinearField disc_field{0.02, 0.01, -0.004, -0.01, 0.006, 0.003, 2.0, 0.3};
 
 struct DiscConditions {
   const char* name;
@@ -475,9 +493,7 @@ TEST_P(DiscInUniformStrain, InternalPointsMatchTheLinearField) {
   expect_complete_run(r);
   const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
   ASSERT_EQ(t.internal_stresses.size(), 4u);
-  const InternalErrors e = internal_errors(
-      t, [](Point p) { return disc_field.displacement(p); },
-      [](Point) { return disc_field.stress(); });
+  const InternalErrors e = internal_errors(t, uniform_strain);
   EXPECT_LT(e.displacement, 1e-3);
   EXPECT_LT(e.stress, 5e-3);
 }
@@ -506,54 +522,54 @@ INSTANTIATE_TEST_SUITE_P(
                        }}),
     [](const testing::TestParamInfo<DiscConditions>& info) { return info.param.name; });
 
-// The example's title line fits the 80 characters of the echo and stands there
-// whole, padded with blanks.
-void expect_title_echoed_whole(const std::string& problem, const std::string& report) {
-  const std::string title = problem.substr(0, problem.find('\n'));
-  ASSERT_LE(title.size(), 80u);
-  const std::vector<std::string> lines = bem_test::report_lines(report);
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[1], bem_test::title_line(title));
-}
-
-const PressurisedHole unit_hole{1.0, 1.0, 1.0};
-
-std::function<std::array<double, 3>(Point)> hole_stress = [](Point p) {
-  return unit_hole.stress(p);
+// The examples: the whole title echoed, the boundary and the internal points
+// against the exact solution.
+struct ExampleCase {
+  const char* name;
+  const char* file;
+  const ExactSolution* exact;
+  double node_tolerance, displacement_tolerance, stress_tolerance;
 };
 
-// The region outside a clockwise circle: the exterior correction of the diagonal.
-TEST(PressurisedHoleExample, InternalPointsMatchTheExactSolution) {
-  const std::string problem = example("elastic-quadratic-hole.dat");
+void PrintTo(const ExampleCase& c, std::ostream* out) { *out << c.name; }
+
+class Example : public testing::TestWithParam<ExampleCase> {};
+
+TEST_P(Example, MatchesTheExactSolution) {
+  const ExampleCase& c = GetParam();
+  const std::string problem = example(c.file);
   const bem_test::ProgramRun r = run(problem);
   expect_complete_run(r);
-  expect_title_echoed_whole(problem, r.file("r.txt"));
+  // the title fits the 80 characters of the echo and stands there whole, padded with blanks
+  const std::string title = problem.substr(0, problem.find('\n'));
+  ASSERT_LE(title.size(), 80u);
+  const std::vector<std::string> lines = bem_test::report_lines(r.file("r.txt"));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], bem_test::title_line(title));
   const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.nodes.size(), 16u);
   ASSERT_EQ(t.internal_stresses.size(), 4u);
-  const InternalErrors e =
-      internal_errors(t, [](Point p) { return unit_hole.displacement(p); }, hole_stress);
-  EXPECT_LT(e.displacement, 5e-3);
-  EXPECT_LT(e.stress, 5e-3);
-  // the boundary: u_r = p a / 2G at every node
-  for (const std::vector<double>& u : t.nodes)
-    EXPECT_NEAR(std::hypot(u[2], u[3]), 0.5, 2e-3);
+  EXPECT_LT(displacement_error(t.nodes, *c.exact), c.node_tolerance);
+  const InternalErrors e = internal_errors(t, *c.exact);
+  EXPECT_LT(e.displacement, c.displacement_tolerance);
+  EXPECT_LT(e.stress, c.stress_tolerance);
 }
 
-// ux = .02 + .01 x - .004 y, uy = -.01 + .006 x + .003 y with G = 2, nu = .3:
-// sigma x = .079, tau xy = .004, sigma y = .051.
-TEST(DiscExample, InternalPointsMatchTheLinearField) {
-  const LinearField field{0.02, 0.01, -0.004, -0.01, 0.006, 0.003, 2.0, 0.3};
-  const std::string problem = example("elastic-quadratic-disc.dat");
-  const bem_test::ProgramRun r = run(problem);
-  expect_complete_run(r);
-  expect_title_echoed_whole(problem, r.file("r.txt"));
-  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
-  ASSERT_EQ(t.internal_stresses.size(), 4u);
-  const InternalErrors e = internal_errors(
-      t, [&](Point p) { return field.displacement(p); }, [&](Point) { return field.stress(); });
-  EXPECT_LT(e.displacement, 1e-3);
-  EXPECT_LT(e.stress, 1e-3);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Example,
+    testing::Values(
+        // the region outside a clockwise circle: the exterior correction of the diagonal
+        ExampleCase{"pressurised_hole", "elastic-quadratic-hole.dat", &pressurised_hole, 4e-3, 5e-3,
+                    5e-3},
+        // tractions on the upper half, displacements below
+        ExampleCase{"disc_in_uniform_strain", "elastic-quadratic-disc.dat", &uniform_strain, 1e-3,
+                    1e-3, 1e-3}),
+    [](const testing::TestParamInfo<ExampleCase>& info) { return info.param.name; });
+
+// The pressure 1 on the hole of radius 1: the traction (x, y) at a node.
+const BoundaryRule unit_pressure = [](std::int32_t, std::int32_t, std::int32_t d, Point p, Point) {
+  return Condition{1, d == 1 ? p.x : p.y};
+};
 
 // The largest problem the arrays hold: 25 elements (50 nodes, 100 equations,
 // 150 element values) and 20 internal points.
@@ -565,16 +581,13 @@ TEST(PressurisedHole, LargestProblemTheArraysHold) {
     points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
   }
   const CircleProblem hole{"Pressurised hole, 25 elements", 25, 1.0, true, 1.0, 0.3, points};
-  const bem_test::ProgramRun r =
-      run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
-                                       Point) { return Condition{1, d == 1 ? p.x : p.y}; }));
+  const bem_test::ProgramRun r = run(circle_problem_file(hole, unit_pressure));
   expect_complete_run(r);
   const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
   ASSERT_EQ(t.nodes.size(), 50u);
   ASSERT_EQ(t.node_tractions.size(), 50u);
   ASSERT_EQ(t.internal_displacements.size(), 20u);
-  const InternalErrors e =
-      internal_errors(t, [](Point p) { return unit_hole.displacement(p); }, hole_stress);
+  const InternalErrors e = internal_errors(t, pressurised_hole);
   EXPECT_LT(e.displacement, 1e-3);
   EXPECT_LT(e.stress, 1e-3);
 }
@@ -584,13 +597,9 @@ TEST(PressurisedHole, ErrorFallsUnderRefinement) {
   for (std::int32_t elements : {4, 8, 16}) {
     const CircleProblem hole{"Pressurised hole", elements, 1.0, true, 1.0, 0.3,
                              {{1.5, 0.0}, {-0.9, 1.6}, {2.0, -2.0}}};
-    const bem_test::ProgramRun r =
-        run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
-                                         Point) { return Condition{1, d == 1 ? p.x : p.y}; }));
+    const bem_test::ProgramRun r = run(circle_problem_file(hole, unit_pressure));
     expect_complete_run(r);
-    errors.push_back(internal_errors(bem_test::report_tables(r.file("r.txt")),
-                                     [](Point p) { return unit_hole.displacement(p); },
-                                     hole_stress));
+    errors.push_back(internal_errors(bem_test::report_tables(r.file("r.txt")), pressurised_hole));
   }
   for (std::size_t i = 1; i < errors.size(); ++i) {
     EXPECT_LT(errors[i].displacement, errors[i - 1].displacement) << i;

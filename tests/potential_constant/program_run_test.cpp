@@ -361,43 +361,51 @@ TEST(SingularSystem, IsReportedOnTheConsoleBeforeTheStopLine) {
   EXPECT_NE(result.file("r.txt").find(" RESULTS\r\n"), std::string::npos);
 }
 
-// The example of the several-boundaries program: an annulus 1 < r < 2 with
-// u = ln r, the potential given on the outer circle (32 elements,
-// counter-clockwise) and the derivative on the hole (16 elements, clockwise).
-TEST(Examples, AnnulusGivesTheLogarithmOfTheRadiusInside) {
-  const auto result =
-      run(multi_program, bem_test::read_file(examples + "/potential-constant-multi-annulus.dat"));
+// Annuli with u = ln r whose internal potentials close the report: each run
+// ends normally and its last lines hold the internal points with their exact
+// potentials, then the closing rule.
+struct AnnulusCase {
+  const char* name;
+  std::string problem_file;
+  std::vector<std::string> last_lines;
+};
+
+void PrintTo(const AnnulusCase& c, std::ostream* out) { *out << c.name; }
+
+class Annulus : public testing::TestWithParam<AnnulusCase> {};
+
+TEST_P(Annulus, GivesTheLogarithmOfTheRadiusInside) {
+  const AnnulusCase& c = GetParam();
+  const auto result = run(multi_program, bem_test::read_file(c.problem_file));
   expect_normal_end(result);
   const auto lines = bem_test::report_lines(result.file("r.txt"));
-  ASSERT_GT(lines.size(), 4u);
-  // ln 1.25 = 0.22314, ln 1.5 = 0.40547, ln(1.2 sqrt 2) = 0.52890
-  EXPECT_EQ(lines_mismatch(
-                {lines.end() - 4, lines.end()},
-                {"      .12500E+01" + f0 + "{0.22314~0.01}", f0 + f1_5 + "{0.40547~0.01}",
-                 "     -.12000E+01     -.12000E+01{0.52890~0.01}", rule_line()}),
-            "");
+  ASSERT_GT(lines.size(), c.last_lines.size());
+  EXPECT_EQ(lines_mismatch({lines.end() - c.last_lines.size(), lines.end()}, c.last_lines), "");
 }
 
-// The several-boundaries program at its full 100 elements: an annulus 2 < r < 4
-// with u = ln r, the potential ln 2 given on the hole, which is numbered first
-// (50 elements, clockwise), and the derivative 1/4 on the outer circle (50
-// elements, counter-clockwise).  At r = 3 the potential is ln 3 at every angle.
-TEST(Examples, AnnulusOfAHundredElementsWithTheHoleFirst) {
-  const auto result =
-      run(multi_program, bem_test::read_file(fixtures + "/annulus-hole-first.dat"));
-  expect_normal_end(result);
-  const auto lines = bem_test::report_lines(result.file("r.txt"));
-  ASSERT_GT(lines.size(), 9u);
-  const std::string ln_3 = "{1.09861~0.003}";
-  const std::string f2_12 = "      .21213E+01";
-  const std::string minus_f2_12 = "     -.21213E+01";
-  const std::string minus_f3 = "     -.30000E+01";
-  EXPECT_EQ(lines_mismatch(
-                {lines.end() - 9, lines.end()},
-                {f3 + f0 + ln_3, f2_12 + f2_12 + ln_3, f0 + f3 + ln_3, minus_f2_12 + f2_12 + ln_3,
-                 minus_f3 + f0 + ln_3, minus_f2_12 + minus_f2_12 + ln_3, f0 + minus_f3 + ln_3,
-                 f2_12 + minus_f2_12 + ln_3, rule_line()}),
-            "");
-}
+const std::string ln_3 = "{1.09861~0.003}";
+const std::string f2_12 = "      .21213E+01";
+const std::string minus_f2_12 = "     -.21213E+01";
+const std::string minus_f3 = "     -.30000E+01";
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Annulus,
+    testing::Values(
+        // The example of the several-boundaries program: an annulus 1 < r < 2,
+        // the potential given on the outer circle (32 elements, counter-clockwise)
+        // and the derivative on the hole (16 elements, clockwise).
+        // ln 1.25 = 0.22314, ln 1.5 = 0.40547, ln(1.2 sqrt 2) = 0.52890
+        AnnulusCase{"ExampleWithTheOuterCircleFirst", examples + "/potential-constant-multi-annulus.dat",
+                    {"      .12500E+01" + f0 + "{0.22314~0.01}", f0 + f1_5 + "{0.40547~0.01}",
+                     "     -.12000E+01     -.12000E+01{0.52890~0.01}", rule_line()}},
+        // The program at its full 100 elements: an annulus 2 < r < 4, the
+        // potential ln 2 given on the hole, which is numbered first (50 elements,
+        // clockwise), and the derivative 1/4 on the outer circle (50 elements,
+        // counter-clockwise).  At r = 3 the potential is ln 3 at every angle.
+        AnnulusCase{"HundredElementsWithTheHoleFirst", fixtures + "/annulus-hole-first.dat",
+                    {f3 + f0 + ln_3, f2_12 + f2_12 + ln_3, f0 + f3 + ln_3, minus_f2_12 + f2_12 + ln_3,
+                     minus_f3 + f0 + ln_3, minus_f2_12 + minus_f2_12 + ln_3, f0 + minus_f3 + ln_3,
+                     f2_12 + minus_f2_12 + ln_3, rule_line()}}),
+    [](const testing::TestParamInfo<AnnulusCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
