@@ -10,6 +10,7 @@
 
 #include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 #include "tests/support/report_tables.hpp"
 
@@ -505,13 +506,9 @@ TEST(ElasticConstantRun, CountsBeyondTheArraysAreRefused) {
   };
   for (const Case& c : cases) {
     const bem_test::ProgramRun run = run_problem(small_problem(c.counts, unit_square));
-    EXPECT_EQ(run.exit_status, 1) << c.counts;
-    EXPECT_NE(run.standard_error.find(c.quantity), std::string::npos) << run.standard_error;
-    EXPECT_EQ(run.standard_output.find("Stop"), std::string::npos);
-    // the echo written so far stays: the opening rule and the title
-    const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
-    ASSERT_EQ(lines.size(), 3u) << c.counts;
-    EXPECT_EQ(lines[2].substr(0, 11), "Small plate");
+    // the echo written so far stays: an empty line, the opening rule and the title
+    bem_test::expect_refusal(run, c.quantity, bem_test::title_line("Small plate"));
+    EXPECT_EQ(bem_test::report_lines(run.file("r.txt")).size(), 3u) << c.counts;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/elastic_quadratic/circle_problems.hpp"
 #include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 #include "tests/support/report_tables.hpp"
 
@@ -361,12 +362,7 @@ class RefusedProblem : public testing::TestWithParam<Refusal> {};
 TEST_P(RefusedProblem, EndsWithTheEchoSoFar) {
   const Refusal& c = GetParam();
   const bem_test::ProgramRun r = run(with_line(fixture("square.dat"), c.line, c.replacement));
-  EXPECT_EQ(r.exit_status, 1);
-  EXPECT_NE(r.standard_error.find(c.diagnostic), std::string::npos) << r.standard_error;
-  EXPECT_EQ(r.standard_output.find("Stop"), std::string::npos);
-  const std::vector<std::string> lines = bem_test::report_lines(r.file("r.txt"));
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), c.last_report_line);
+  bem_test::expect_refusal(r, c.diagnostic, c.last_report_line);
   EXPECT_EQ(r.file("r.txt").find("RESULTS"), std::string::npos);
 }
 

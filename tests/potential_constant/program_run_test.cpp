@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/program_run.hpp"
+#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 
 namespace {
@@ -298,11 +299,7 @@ TEST(Refusals, CountsBeyondTheArraysEndTheRun) {
   };
   for (const Case& c : cases) {
     const auto result = run(*c.program, small_square(c.counts));
-    EXPECT_EQ(result.exit_status, 1) << c.counts;
-    EXPECT_NE(result.standard_error.find("refused"), std::string::npos) << c.counts;
-    EXPECT_NE(result.standard_error.find(c.refused), std::string::npos)
-        << c.counts << ": " << result.standard_error;
-    EXPECT_EQ(result.standard_output.find("Stop"), std::string::npos) << c.counts;
+    bem_test::expect_refusal(result, c.refused, title_line("Square of four elements, u = x"));
     EXPECT_EQ(bem_test::report_lines(result.file("r.txt")),
               (std::vector<std::string>{rule_line(), title_line("Square of four elements, u = x")}))
         << c.counts;

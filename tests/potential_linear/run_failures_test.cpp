@@ -8,6 +8,7 @@
 
 #include "common/numerics/quadrature.hpp"
 #include "tests/potential_linear/harmonic_conditions.hpp"
+#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 
 namespace {
@@ -38,14 +39,8 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, EndsWithTheDiagnosticAndKeepsTheEcho) {
   const RefusalCase& c = GetParam();
-  const bem_test::ProgramRun run = run_linear(replaced(corner_example(), c.from, c.to));
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_NE(run.standard_error.find("refused"), std::string::npos) << run.standard_error;
-  EXPECT_NE(run.standard_error.find(c.quantity), std::string::npos) << run.standard_error;
-  EXPECT_EQ(run.standard_output.find(stop_line), std::string::npos);
-  const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), c.last_report_line);
+  bem_test::expect_refusal(run_linear(replaced(corner_example(), c.from, c.to)), c.quantity,
+                           c.last_report_line);
 }
 
 const std::string internal_count_line =

@@ -9,6 +9,7 @@
 
 #include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 #include "tests/support/report_tables.hpp"
 
@@ -195,13 +196,7 @@ TEST(ProgramRun, RefusesWhatItCannotHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const bem_test::ProgramRun result = run(c.problem);
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_NE(result.standard_error.find(c.message), std::string::npos) << result.standard_error;
-    EXPECT_EQ(result.standard_output.find("Stop"), std::string::npos);
-    const std::vector<std::string> lines = bem_test::report_lines(result.file("r.txt"));
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), c.last_line);
+    bem_test::expect_refusal(run(c.problem), c.message, c.last_line);
   }
 }
 
