@@ -36,14 +36,15 @@ TEST(ShapeFunction, SumsToOneAndInterpolatesAQuadratic) {
 }
 
 // Elements whose curve, length and normal are known in closed form: the
-// coefficients of x(xi) = a_x xi^2 + b_x xi + c_x (and of y), and at every point
-// of the 10-point rule the point, the jacobian and the unit normal (the tangent
-// turned clockwise).
+// coefficients of the tangent dx/dxi = a_x xi + b_x (and of y), and at every
+// point of the 10-point rule the point, the jacobian and the unit normal (the
+// tangent turned clockwise).
 struct ElementCase {
   const char* name;
   float nodes[6];            // x1, y1, x2, y2, x3, y3
   float a_x, a_y, b_x, b_y;  // exact
   std::function<double(double)> x, y, jacobian, normal_x, normal_y;
+  double point_tolerance, tolerance;  // of the points; of the jacobian and the normal
 };
 
 void PrintTo(const ElementCase& c, std::ostream* out) { *out << c.name; }
@@ -61,12 +62,12 @@ TEST_P(KnownElement, FollowsItsCurve) {
   for (int i = 0; i < 10; ++i) {
     const float xi = bem_common::gauss_legendre_10.abscissa[i];
     const auto shape = shape_function(xi);
-    EXPECT_NEAR(element.point_x(shape), c.x(xi), 1e-6) << "xi " << xi;
-    EXPECT_NEAR(element.point_y(shape), c.y(xi), 1e-6) << "xi " << xi;
+    EXPECT_NEAR(element.point_x(shape), c.x(xi), c.point_tolerance) << "xi " << xi;
+    EXPECT_NEAR(element.point_y(shape), c.y(xi), c.point_tolerance) << "xi " << xi;
     const auto jn = jacobian_and_normal(element.tangent_x(xi), element.tangent_y(xi));
-    EXPECT_NEAR(jn.jacobian, c.jacobian(xi), 1e-6) << "xi " << xi;
-    EXPECT_NEAR(jn.normal_x, c.normal_x(xi), 1e-6) << "xi " << xi;
-    EXPECT_NEAR(jn.normal_y, c.normal_y(xi), 1e-6) << "xi " << xi;
+    EXPECT_NEAR(jn.jacobian, c.jacobian(xi), c.tolerance) << "xi " << xi;
+    EXPECT_NEAR(jn.normal_x, c.normal_x(xi), c.tolerance) << "xi " << xi;
+    EXPECT_NEAR(jn.normal_y, c.normal_y(xi), c.tolerance) << "xi " << xi;
   }
 }
 
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](double xi) { return 4.0 + 2.0 * xi; },
                     [](double) { return 2.5; },
                     [](double) { return 0.8; },
-                    [](double) { return -0.6; }},
+                    [](double) { return -0.6; },
+                    1e-6, 1e-7},
         // the symmetric arc of y = x^2 through (-1, 1), (0, 0), (1, 1): x(xi) = xi,
         // y(xi) = xi^2, tangent (1, 2 xi)
         ElementCase{"CurvedElementFollowsItsParabola",
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](double xi) { return xi * xi; },
                     [](double xi) { return std::sqrt(1.0 + 4.0 * xi * xi); },
                     [](double xi) { return 2.0 * xi / std::sqrt(1.0 + 4.0 * xi * xi); },
-                    [](double xi) { return -1.0 / std::sqrt(1.0 + 4.0 * xi * xi); }}),
+                    [](double xi) { return -1.0 / std::sqrt(1.0 + 4.0 * xi * xi); },
+                    1e-7, 1e-7}),
     [](const testing::TestParamInfo<ElementCase>& info) { return std::string(info.param.name); });
 
 TEST(QuadraticElement, StoredTangentGivesTheSameNormalToRounding) {

@@ -30,7 +30,7 @@ Problem problem(const std::vector<bem_test::Point>& points, std::size_t lists,
   p.title = "Written problem";
   p.points = points;
   p.conditions.assign(lists, list);
-  p.internal_points = {{0.25, 0.125}};
+  p.internal_points = {{0.25, 1.0 / 3.0}};  // a third needs all nine digits
   p.last_nodes = points.size() == 8 ? std::vector<int>{4, 8} : std::vector<int>{};
   p.shear_modulus = 2.0;
   p.poisson_ratio = 0.25;
@@ -100,7 +100,7 @@ TEST_P(ProblemText, IsReadToTheEndByItsProgram) {
                                         : tables.internal_potentials;
   ASSERT_EQ(internal.size(), 1u) << report;
   EXPECT_EQ(internal[0][0], 0.25);
-  EXPECT_EQ(internal[0][1], 0.125);
+  EXPECT_NEAR(internal[0][1], 1.0 / 3.0, 5e-6);  // to the report's five digits
 }
 
 INSTANTIATE_TEST_SUITE_P(
