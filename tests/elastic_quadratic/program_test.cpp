@@ -357,6 +357,8 @@ struct Refusal {
   const char* last_report_line;
 };
 
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
+
 class RefusedProblem : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedProblem, EndsWithTheEchoSoFar) {
@@ -394,6 +396,8 @@ struct Degenerate {
   int exit_status;
   const char* diagnostic;
 };
+
+void PrintTo(const Degenerate& c, std::ostream* out) { *out << c.name; }
 
 class DegenerateProblem : public testing::TestWithParam<Degenerate> {};
 
