@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -100,21 +99,13 @@ const std::vector<std::string> conditions_heading = {
     "     NODE         X DIRECTION        CODE        Y DIRECTION        CODE",
 };
 
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> blocks) {
-  std::vector<std::string> lines;
-  for (const std::vector<std::string>& block : blocks) {
-    lines.insert(lines.end(), block.begin(), block.end());
-  }
-  return lines;
-}
-
 // ---- a square plate with a square hole: two boundaries, every line of the echo ----
 // The same uniform strain with G = 80000 (sigma x = 220, tau xy = 32, sigma y = -20):
 // displacements prescribed on the outer boundary, tractions on the hole, and at
 // node 2 the traction in x with the displacement in y.
 std::vector<std::string> expected_echo() {
   const std::string title = "Uniform strain in a square plate with a square hole";
-  return joined({{
+  return bem_test::joined({{
       "",
       bem_test::rule_line(),
       bem_test::title_line(title),
@@ -277,7 +268,7 @@ TEST(ElasticConstantRun, SingularSystemIsReportedBetweenEchoAndResults) {
     return std::string("       ") + node + gap + zero_value + gap + x_code + gap + zero_value +
            gap + y_code;
   };
-  std::vector<std::string> expected = joined({{
+  std::vector<std::string> expected = bem_test::joined({{
       "",
       rule,
       bem_test::title_line("Tiny plate"),

@@ -11,6 +11,7 @@
 
 namespace {
 
+using bem_test::joined;
 using bem_test::lines_mismatch;
 using bem_test::report_mismatch;
 using bem_test::rule_line;
@@ -67,12 +68,6 @@ const std::vector<std::string> results_heading{
     "        X               Y             POTENTIAL   POTENTIAL DERIVATIVE", ""};
 const std::vector<std::string> internal_heading{
     "", "", "  INTERNAL POINTS", "", "        X               Y             POTENTIAL", ""};
-
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> blocks) {
-  std::vector<std::string> lines;
-  for (const auto& block : blocks) lines.insert(lines.end(), block.begin(), block.end());
-  return lines;
-}
 
 // The example of the README: a square 0 < x, y < 3 with u = 1 + x + 2y, the
 // potential given on x = 0 and x = 3 and the derivative on y = 0 and y = 3.

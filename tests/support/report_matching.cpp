@@ -68,6 +68,12 @@ std::string line_mismatch(const std::string& actual, const std::string& expected
 
 std::string rule_line() { return " " + std::string(79, '*'); }
 
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> blocks) {
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& block : blocks) lines.insert(lines.end(), block.begin(), block.end());
+  return lines;
+}
+
 std::string title_line(const std::string& title) {
   return title.size() >= 80 ? title.substr(0, 80) : title + std::string(80 - title.size(), ' ');
 }

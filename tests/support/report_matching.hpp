@@ -1,9 +1,10 @@
 #pragma once
-// Compares a report with expected lines written by hand from the layouts.  A
-// line may hold placeholders {value~tolerance} for solved results: each stands
-// for one field of two blanks and an E14.5 field (16 characters) whose number
-// lies within the tolerance of the exact value.  Everything else must match
-// byte for byte.
+// Compares a report with expected lines written by hand from the layouts, and
+// gives the pieces such lines are made of.  A line may hold placeholders
+// {value~tolerance} for solved results: each stands for one field of two
+// blanks and an E14.5 field (16 characters) whose number lies within the
+// tolerance of the exact value.  Everything else must match byte for byte.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ std::vector<double> e14_5_fields(const std::string& line);
 
 // One blank and 79 asterisks: the rule line that opens and closes every report.
 std::string rule_line();
+
+// Expected lines put together from blocks (headings, tables), in order.
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> blocks);
 
 // A title as the echo shows it: padded with blanks, or cut, to 80 characters.
 std::string title_line(const std::string& title);
