@@ -23,31 +23,29 @@ class ProblemFileSource : public testing::TestWithParam<Program> {
     return run;
   }
   std::string example() const { return all_programs::example_problem(GetParam()); }
+  // A run that went as the run on the regular file did.
+  void expect_as_regular(const bem_test::ProgramRun& run) const {
+    const bem_test::ProgramRun regular = regular_run();
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.standard_error, "");
+    EXPECT_EQ(run.standard_output, regular.standard_output);
+    EXPECT_EQ(run.file("r.txt"), regular.file("r.txt"));
+  }
 };
 
 TEST_P(ProblemFileSource, FifoFedByAnotherProcessGivesTheReportOfARegularFile) {
-  const bem_test::ProgramRun regular = regular_run();
   bem_test::RunRequest request;
   request.program = GetParam().path;
   request.standard_input = "p.fifo\nr.txt\n";
   request.fifos["p.fifo"] = example();
-  const bem_test::ProgramRun run = bem_test::run_program(request);
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.standard_error, "");
-  EXPECT_EQ(run.standard_output, regular.standard_output);
-  EXPECT_EQ(run.file("r.txt"), regular.file("r.txt"));
+  expect_as_regular(bem_test::run_program(request));
 }
 
 TEST_P(ProblemFileSource, LinesPastSixteenMebibytesAfterTheLastListAreNotRead) {
-  const bem_test::ProgramRun regular = regular_run();
   const std::string line = "this line follows the last list; 1 2 3 is not read\n";
   std::string tail;
   while (tail.size() <= (std::size_t(16) << 20)) tail += line;
-  const bem_test::ProgramRun run = bem_test::run_problem(GetParam().path, example() + tail);
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.standard_error, "");
-  EXPECT_EQ(run.standard_output, regular.standard_output);
-  EXPECT_EQ(run.file("r.txt"), regular.file("r.txt"));
+  expect_as_regular(bem_test::run_problem(GetParam().path, example() + tail));
 }
 
 // Opened for reading only, a running executable is no busy file: its bytes are

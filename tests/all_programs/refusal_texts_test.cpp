@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/report_matching.hpp"
 
 namespace {
 
@@ -29,17 +31,9 @@ const std::string elastic_circle =
     "Circle of two quadratic elements\n2 0 1.0 0.3\n1 0  0 1  -1 0  0 -1\n"
     "0 0 0 0 1 0 1 0 0 0 0 0\n0 0 0 0 1 0 1 0 0 0 0 0\n";
 
-// The problem with its line `number` (from 1) replaced by `text`.
-std::string with_line(const std::string& problem, int number, const std::string& text) {
-  std::size_t start = 0;
-  for (int line = 1; line < number; ++line) start = problem.find('\n', start) + 1;
-  const std::size_t end = problem.find('\n', start);
-  return problem.substr(0, start) + text + problem.substr(end);
-}
+using bem_test::with_line;
 
-std::string title_line(const std::string& title) { return title + std::string(80 - title.size(), ' '); }
-
-const std::string constant_title = title_line("Square of four elements");
+const std::string constant_title = bem_test::title_line("Square of four elements");
 const std::string linear_counts_end =
     "  NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =";
 

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "tests/common_frame/probe_request.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/report_matching.hpp"
 
 namespace {
 
@@ -20,15 +22,12 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
 class FailureExit : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailureExit, EndsTheRunWithItsMessageAndKeepsTheEcho) {
-  bem_test::RunRequest request;
-  request.program = FRAME_PROBE;
-  request.standard_input = "p.dat\nr.txt\n";
-  request.files = {{"p.dat", "PROBE TITLE\n" + std::to_string(GetParam().mode) + "\n"}};
-  const auto run = bem_test::run_program(request);
+  const auto run = bem_test::run_program(
+      frame_test::probe_request("PROBE TITLE\n" + std::to_string(GetParam().mode) + "\n"));
   EXPECT_EQ(run.exit_status, GetParam().exit_status);
   EXPECT_EQ(run.standard_error, GetParam().message);
-  const std::string rule = " " + std::string(79, '*') + "\r\n";
-  EXPECT_EQ(run.file("r.txt"), rule + "PROBE TITLE" + std::string(69, ' ') + "\r\n");
+  EXPECT_EQ(run.file("r.txt"),
+            bem_test::rule_line() + "\r\n" + bem_test::title_line("PROBE TITLE") + "\r\n");
   EXPECT_EQ(run.standard_output.find("Stop"), std::string::npos);
 }
 
@@ -57,10 +56,7 @@ void PrintTo(const ConsoleCase& c, std::ostream* out) { *out << c.label; }
 class ConsoleWriteFailure : public testing::TestWithParam<ConsoleCase> {};
 
 TEST_P(ConsoleWriteFailure, EndsTheRunThroughTheWriteFailure) {
-  bem_test::RunRequest request;
-  request.program = FRAME_PROBE;
-  request.standard_input = "p.dat\nr.txt\n";
-  request.files = {{"p.dat", "PROBE TITLE\n0\n"}};
+  bem_test::RunRequest request = frame_test::probe_request("PROBE TITLE\n0\n");
   request.standard_output_to = GetParam().output;
   const auto run = bem_test::run_program(request);
   EXPECT_EQ(run.exit_status, 1);
@@ -77,11 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ConsoleCase>& info) { return std::string(info.param.label); });
 
 TEST(SingularSystem, IsReportedOnTheConsoleAndTheRunGoesOn) {
-  bem_test::RunRequest request;
-  request.program = FRAME_PROBE;
-  request.standard_input = "p.dat\nr.txt\n";
-  request.files = {{"p.dat", "PROBE TITLE\n5\n"}};
-  const auto run = bem_test::run_program(request);
+  const auto run = bem_test::run_program(frame_test::probe_request("PROBE TITLE\n5\n"));
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.standard_error, "");
   EXPECT_EQ(run.standard_output,

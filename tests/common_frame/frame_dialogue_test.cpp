@@ -6,7 +6,9 @@
 #include <string>
 
 #include "common/io/input_stream.hpp"
+#include "tests/common_frame/probe_request.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/report_matching.hpp"
 
 namespace {
 
@@ -17,28 +19,22 @@ const std::string input_prompt = "NAME OF INPUT FILE (MAX. 10 CHART.)";
 const std::string output_prompt = "NAME OF OUTPUT FILE (MAX. 10 CHART.)";
 const std::string stop_line = "Stop - Program terminated.\r\n";
 const std::string problem = "PROBE TITLE\n0\n";
-const std::string rule = " " + std::string(79, '*') + "\r\n";
+const std::string rule = bem_test::rule_line() + "\r\n";
 
-std::string padded(const std::string& text, std::size_t width) {
-  return text + std::string(width - text.size(), ' ');
-}
+// What a complete run of the probe leaves in its report, and what a run that
+// fails after the title keeps of it.
+const std::string title_echo = rule + bem_test::title_line("PROBE TITLE") + "\r\n";
+const std::string complete_report = title_echo + "      .50000E+00\r\n" + rule;
 
-// What a complete run of the probe leaves in its report.
-const std::string complete_report =
-    rule + padded("PROBE TITLE", 80) + "\r\n" + "      .50000E+00\r\n" + rule;
+// The probe's number is an integer: a decimal point is a reading fault.
+const std::string bad_number_problem = "PROBE TITLE\n1.5\n";
 
 // With standard output redirected, the first prompt stays open, the second
 // prompt's blank line control ends it, and the stop line ends the second.
 const std::string normal_console =
     input_prompt + "\r\n" + output_prompt + "\r\n" + stop_line;
 
-RunRequest probe(const std::string& answers) {
-  RunRequest request;
-  request.program = FRAME_PROBE;
-  request.standard_input = answers;
-  request.files = {{"p.dat", problem}};
-  return request;
-}
+RunRequest probe(const std::string& answers) { return frame_test::probe_request(problem, answers); }
 
 TEST(FrameDialogue, CompleteRunShowsTwoPromptsAndTheStopLine) {
   const auto run = run_program(probe("p.dat\nr.txt\n"));
@@ -110,48 +106,65 @@ TEST(FrameDialogue, BlankArgumentIsNotPassedOverTheNameIsAskedFor) {
   EXPECT_FALSE(run.exists("x.txt"));
 }
 
+// The end of standard input at the first prompt, or while a blank answer is
+// asked for again.
 TEST(FrameDialogue, EndOfInputWhileAskingForANameEndsTheRun) {
-  const auto run = run_program(probe("\n"));
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6501: READ(CON)\r\n- ", 0), 0u)
-      << run.standard_error;
+  for (const std::string answers : {"", "\n"}) {
+    const auto run = run_program(probe(answers));
+    EXPECT_EQ(run.exit_status, 1) << "answers '" << answers << "'";
+    EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6501: READ(CON)\r\n- ", 0), 0u)
+        << run.standard_error;
+  }
 }
 
-TEST(FrameDialogue, EndOfInputAtTheFirstPromptEndsTheRun) {
-  const auto run = run_program(probe(""));
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6501: READ(CON)\r\n- ", 0), 0u);
-}
+// Opening a file fails: the run ends with the failure's number and the name
+// being opened, before the problem is read; the problem file and a report of
+// that name laid before the run keep their content, and no report is created.
+struct OpenRefusalCase {
+  const char* label;
+  std::string answers;
+  std::string older_report;  // an r.txt laid before the run ("" for none)
+  bool report_write_protected;
+  std::string failure;       // number and statement, "F6416: OPEN(nofile.dat)"
+  std::string console;
+};
 
-TEST(FrameOpen, MissingProblemFileEndsBeforeTheSecondPromptAndCreatesNoReport) {
-  const auto run = run_program(probe("nofile.dat\nr.txt\n"));
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.standard_output, input_prompt);
-  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6416: OPEN(nofile.dat)\r\n- ", 0), 0u)
-      << run.standard_error;
-  EXPECT_FALSE(run.exists("r.txt"));
-}
+void PrintTo(const OpenRefusalCase& c, std::ostream* out) { *out << c.label; }
 
-TEST(FrameOpen, ExistingReportIsLeftUntouched) {
-  RunRequest request = probe("p.dat\nr.txt\n");
-  request.files["r.txt"] = "an older report\n";
+class OpenRefusal : public testing::TestWithParam<OpenRefusalCase> {};
+
+TEST_P(OpenRefusal, EndsTheRunAndLeavesTheFilesAsTheyWere) {
+  const OpenRefusalCase& c = GetParam();
+  RunRequest request = probe(c.answers);
+  if (!c.older_report.empty()) request.files["r.txt"] = c.older_report;
+  if (c.report_write_protected) request.write_protected = {"r.txt"};
   const auto run = run_program(request);
   EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6415: OPEN(r.txt)\r\n- ", 0), 0u)
+  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error " + c.failure + "\r\n- ", 0), 0u)
       << run.standard_error;
-  EXPECT_EQ(run.file("r.txt"), "an older report\n");
+  EXPECT_EQ(run.standard_output, c.console);
+  EXPECT_EQ(run.file("p.dat"), problem);
+  EXPECT_EQ(run.exists("r.txt"), !c.older_report.empty());
+  EXPECT_EQ(run.file("r.txt"), c.older_report);
 }
 
-TEST(FrameOpen, WriteProtectedReportOfThatNameIsAccessRefused) {
-  RunRequest request = probe("p.dat\nr.txt\n");
-  request.files["r.txt"] = "an older report\n";
-  request.write_protected = {"r.txt"};
-  const auto run = run_program(request);
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6414: OPEN(r.txt)\r\n- ", 0), 0u)
-      << run.standard_error;
-  EXPECT_EQ(run.file("r.txt"), "an older report\n");
-}
+// The second prompt is shown, and left open, once the problem file is open.
+const std::string both_prompts = input_prompt + "\r\n" + output_prompt;
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameOpen, OpenRefusal,
+    testing::Values(
+        OpenRefusalCase{"MissingProblemFileEndsBeforeTheSecondPrompt", "nofile.dat\nr.txt\n", "",
+                        false, "F6416: OPEN(nofile.dat)", input_prompt},
+        OpenRefusalCase{"ExistingReport", "p.dat\nr.txt\n", "an older report\n", false,
+                        "F6415: OPEN(r.txt)", both_prompts},
+        OpenRefusalCase{"WriteProtectedReportOfThatNameIsAccessRefused", "p.dat\nr.txt\n",
+                        "an older report\n", true, "F6414: OPEN(r.txt)", both_prompts},
+        OpenRefusalCase{"SameNameForBothFiles", "p.dat\np.dat\n", "", false, "F6413: OPEN(p.dat)",
+                        both_prompts},
+        OpenRefusalCase{"SameNameInOtherCase", "p.dat\nP.DAT\n", "", false, "F6413: OPEN(P.DAT)",
+                        both_prompts}),
+    [](const testing::TestParamInfo<OpenRefusalCase>& info) { return std::string(info.param.label); });
 
 TEST(FrameOpen, WriteProtectedProblemFileIsAccepted) {
   RunRequest request = probe("p.dat\nr.txt\n");
@@ -161,24 +174,14 @@ TEST(FrameOpen, WriteProtectedProblemFileIsAccepted) {
   EXPECT_EQ(run.file("r.txt"), complete_report);
 }
 
-TEST(FrameOpen, SameNameForBothFilesIsRefusedWhateverTheCase) {
-  for (const std::string second : {"p.dat", "P.DAT"}) {
-    const auto run = run_program(probe("p.dat\n" + second + "\n"));
-    EXPECT_EQ(run.exit_status, 1);
-    EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6413: OPEN(" + second + ")\r\n- ", 0), 0u)
-        << run.standard_error;
-    EXPECT_EQ(run.file("p.dat"), problem);
-  }
-}
-
 TEST(FrameOpen, ClosedStandardErrorNeverReceivesTheProblemFile) {
   RunRequest request = probe("p.dat\nr.txt\n");
-  request.files["p.dat"] = "PROBE TITLE\n1.5\n";
+  request.files["p.dat"] = bad_number_problem;
   request.standard_error_closed = true;
   const auto run = run_program(request);
   EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.file("p.dat"), "PROBE TITLE\n1.5\n");
-  EXPECT_EQ(run.file("r.txt"), rule + padded("PROBE TITLE", 80) + "\r\n");
+  EXPECT_EQ(run.file("p.dat"), bad_number_problem);
+  EXPECT_EQ(run.file("r.txt"), title_echo);
 }
 
 // A record is read up to longest_input_record bytes; past that the run ends with
@@ -235,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "PROBE TITLE\n" + std::string(bound + 1, '\0'), 1,
                         "\r\nrun-time error F6500: READ(p.dat)\r\n- a record of the file is "
                         "longer than " + bound_text + " bytes, in a run of NUL or Ctrl-Z bytes\r\n",
-                        rule + padded("PROBE TITLE", 80) + "\r\n"},
+                        title_echo},
         // after the last list nothing is read
         RecordBoundCase{"NulBytesPastTheBoundAfterTheLastList", "p.dat\nr.txt\n",
                         problem + std::string(bound + 1, '\0'), 0, "", complete_report},
@@ -248,12 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FrameOpen, BadNumberInTheProblemFileKeepsTheEchoWrittenSoFar) {
   RunRequest request = probe("p.dat\nr.txt\n");
-  request.files["p.dat"] = "PROBE TITLE\n1.5\n";
+  request.files["p.dat"] = bad_number_problem;
   const auto run = run_program(request);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.standard_error.rfind("\r\nrun-time error F6101: READ(p.dat)\r\n- ", 0), 0u)
       << run.standard_error;
-  EXPECT_EQ(run.file("r.txt"), rule + padded("PROBE TITLE", 80) + "\r\n");
+  EXPECT_EQ(run.file("r.txt"), title_echo);
 }
 
 }  // namespace

@@ -75,38 +75,46 @@ TerminalRun run_on_terminal(const std::string& typed,
   return run;
 }
 
-TEST(TerminalDialogue, EachPromptLineIsEndedBeforeTheAnswerIsRead) {
-  const auto run = run_on_terminal("p.dat\nr.txt\n");
+// Complete runs: the screen the program leaves, and its report.
+struct ScreenCase {
+  const char* label;
+  std::string typed;
+  std::string problem;
+  std::string screen;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.label; }
+
+class TerminalScreen : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(TerminalScreen, ShowsEachLineEndedOnce) {
+  const ScreenCase& c = GetParam();
+  const auto run = run_on_terminal(c.typed, c.problem);
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.screen,
-            "NAME OF INPUT FILE (MAX. 10 CHART.)\r\n"
-            "NAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
-            "Stop - Program terminated.\r\n");
+  EXPECT_EQ(run.screen, c.screen);
   EXPECT_NE(bem_test::read_file(run.directory + "/r.txt").find("PROBE TITLE"), std::string::npos);
 }
 
-// A blank answer: the request for a name follows the ended prompt line, and the
-// typed name's Enter ends its line, so the next prompt has nothing in front.
-TEST(TerminalDialogue, BlankAnswerAsksForTheNameOnTheNextLine) {
-  const auto run = run_on_terminal("\np.dat\nr.txt\n");
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.screen,
-            "NAME OF INPUT FILE (MAX. 10 CHART.)\r\n"
-            "File name missing or blank - please enter file name\r\nUNIT 5? "
-            "NAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
-            "Stop - Program terminated.\r\n");
-}
+const std::string input_prompt = "NAME OF INPUT FILE (MAX. 10 CHART.)\r\n";
+const std::string output_prompt = "NAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n";
+const std::string stop_line = "Stop - Program terminated.\r\n";
 
-// The singularity message stands on a line of its own, ended before the stop line.
-TEST(TerminalDialogue, SingularityMessageStandsOnItsOwnLine) {
-  const auto run = run_on_terminal("p.dat\nr.txt\n", "PROBE TITLE\n5\n");
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(run.screen,
-            "NAME OF INPUT FILE (MAX. 10 CHART.)\r\n"
-            "NAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
-            "**** SINGULARITY IN ROW    1\r\n"
-            "Stop - Program terminated.\r\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    TerminalDialogue, TerminalScreen,
+    testing::Values(
+        ScreenCase{"EachPromptLineIsEndedBeforeTheAnswerIsRead", "p.dat\nr.txt\n", "PROBE TITLE\n0\n",
+                   input_prompt + output_prompt + stop_line},
+        // A blank answer: the request for a name follows the ended prompt line,
+        // and the typed name's Enter ends its line, so the next prompt has
+        // nothing in front.
+        ScreenCase{"BlankAnswerAsksForTheNameOnTheNextLine", "\np.dat\nr.txt\n", "PROBE TITLE\n0\n",
+                   input_prompt + "File name missing or blank - please enter file name\r\nUNIT 5? " +
+                       output_prompt + stop_line},
+        // The singularity message stands on a line of its own, ended before the
+        // stop line.
+        ScreenCase{"SingularityMessageStandsOnItsOwnLine", "p.dat\nr.txt\n", "PROBE TITLE\n5\n",
+                   input_prompt + output_prompt + "**** SINGULARITY IN ROW    1\r\n" + stop_line}),
+    [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.label); });
 
 TEST(TerminalDialogue, TypedCtrlZAtTheEndOfALineIsTheEndOfInput) {
   const auto run = run_on_terminal("\x1a\n");

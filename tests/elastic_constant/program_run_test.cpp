@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/refusal_check.hpp"
+#include "tests/support/report_matching.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
@@ -36,14 +36,6 @@ bem_test::ProgramRun run_complete(const std::string& path) {
   return run;
 }
 
-std::vector<double> numbers_of(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<double> values;
-  std::string field;
-  while (in >> field) values.push_back(std::strtod(field.c_str(), nullptr));
-  return values;
-}
-
 // The index of the line that equals text, or -1.
 int find_line(const std::vector<std::string>& lines, const std::string& text) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -56,21 +48,18 @@ struct InternalResult {
   double x, y, ux, uy, sigma_x, tau_xy, sigma_y;
 };
 
-// The internal point tables: each starts four lines after its title.
-std::vector<InternalResult> internal_results(const std::vector<std::string>& lines, int count) {
-  std::vector<InternalResult> results(count);
-  const int displacements = find_line(lines, "  INTERNAL POINTS DISPLACEMENTS");
-  const int stresses = find_line(lines, "  INTERNAL POINTS STRESSES");
-  EXPECT_GE(displacements, 0);
-  EXPECT_GE(stresses, 0);
-  if (displacements < 0 || stresses < 0) return {};
-  for (int k = 0; k < count; ++k) {
-    const std::vector<double> u = numbers_of(lines.at(displacements + 3 + k));
-    const std::vector<double> s = numbers_of(lines.at(stresses + 3 + k));
-    EXPECT_EQ(u.size(), 4u);
-    EXPECT_EQ(s.size(), 5u);
-    if (u.size() != 4 || s.size() != 5) return {};
-    results[k] = {u[0], u[1], u[2], u[3], s[2], s[3], s[4]};
+// The two internal-point tables side by side, one result per point.
+std::vector<InternalResult> internal_results(const std::string& report) {
+  const bem_test::ReportTables tables = bem_test::report_tables(report);
+  const bem_test::Table& u = tables.internal_displacements;
+  const bem_test::Table& s = tables.internal_stresses;
+  EXPECT_EQ(u.size(), s.size());
+  std::vector<InternalResult> results;
+  for (std::size_t k = 0; k < u.size() && k < s.size(); ++k) {
+    EXPECT_EQ(u[k].size(), 4u);
+    EXPECT_EQ(s[k].size(), 5u);
+    if (u[k].size() != 4 || s[k].size() != 5) return {};
+    results.push_back({u[k][0], u[k][1], u[k][2], u[k][3], s[k][2], s[k][3], s[k][4]});
   }
   return results;
 }
@@ -81,7 +70,7 @@ std::vector<InternalResult> internal_results(const std::vector<std::string>& lin
 TEST(ElasticConstantRun, UniformStrainIsReproducedInside) {
   const bem_test::ProgramRun run =
       run_complete(BEM_EXAMPLES_DIR "/elastic-constant-uniform-strain.dat");
-  const std::vector<InternalResult> r = internal_results(bem_test::report_lines(run.file("r.txt")), 1);
+  const std::vector<InternalResult> r = internal_results(run.file("r.txt"));
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].x, 0.5);
   EXPECT_EQ(r[0].y, 0.5);
@@ -110,24 +99,16 @@ const std::vector<std::string> conditions_heading = {
     "     NODE         X DIRECTION        CODE        Y DIRECTION        CODE",
 };
 
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> blocks) {
-  std::vector<std::string> lines;
-  for (const std::vector<std::string>& block : blocks) {
-    lines.insert(lines.end(), block.begin(), block.end());
-  }
-  return lines;
-}
-
 // ---- a square plate with a square hole: two boundaries, every line of the echo ----
 // The same uniform strain with G = 80000 (sigma x = 220, tau xy = 32, sigma y = -20):
 // displacements prescribed on the outer boundary, tractions on the hole, and at
 // node 2 the traction in x with the displacement in y.
 std::vector<std::string> expected_echo() {
   const std::string title = "Uniform strain in a square plate with a square hole";
-  return joined({{
+  return bem_test::joined({{
       "",
-      " *******************************************************************************",
-      title + std::string(80 - title.size(), ' '),
+      bem_test::rule_line(),
+      bem_test::title_line(title),
       "",
       "",
       " DATA",
@@ -176,7 +157,7 @@ std::vector<std::string> expected_echo() {
 }
 
 const std::vector<std::string> expected_results_heading = {
-    " *******************************************************************************",
+    bem_test::rule_line(),
     "",
     " RESULTS",
     "",
@@ -220,10 +201,12 @@ TEST(ElasticConstantRun, ReportOfTwoBoundaries) {
                                        up,   left, left,  left,  right, down,  left, up};
   const Field field;
   const double displacement_tolerance = 0.03 * 0.0035, traction_tolerance = 0.1 * 220.0;
+  const bem_test::Table nodes = bem_test::report_tables(report).nodes;
+  ASSERT_EQ(nodes.size(), node_lines);
   for (std::size_t i = 0; i < node_lines; ++i) {
     const std::string& line = lines[echo.size() + expected_results_heading.size() + i];
     EXPECT_EQ(line.size(), 78u);
-    const std::vector<double> v = numbers_of(line);
+    const bem_test::Row& v = nodes[i];
     ASSERT_EQ(v.size(), 6u) << line;
     EXPECT_EQ(v[0], node_x[i]) << "node " << i + 1;
     EXPECT_EQ(v[1], node_y[i]) << "node " << i + 1;
@@ -233,9 +216,8 @@ TEST(ElasticConstantRun, ReportOfTwoBoundaries) {
     EXPECT_NEAR(v[5], exact_traction[i].ty, traction_tolerance) << "node " << i + 1;
   }
   // node 2: the prescribed x traction and y displacement come back as given
-  const std::vector<double> node2 = numbers_of(lines[echo.size() + expected_results_heading.size() + 1]);
-  EXPECT_EQ(node2[4], -32.0);
-  EXPECT_EQ(node2[3], 0.0003);
+  EXPECT_EQ(nodes[1][4], -32.0);
+  EXPECT_EQ(nodes[1][3], 0.0003);
 
   const std::size_t tables = echo.size() + expected_results_heading.size() + node_lines;
   const std::vector<std::string> displacement_heading = {
@@ -250,7 +232,7 @@ TEST(ElasticConstantRun, ReportOfTwoBoundaries) {
   }
   EXPECT_EQ(lines[tables + 5].substr(0, 32), "    .1500000E+01    .5000000E+00");
   EXPECT_EQ(lines[tables + 5 + 1].substr(0, 32), "    .2500000E+01    .1500000E+01");
-  const std::vector<InternalResult> r = internal_results(lines, 2);
+  const std::vector<InternalResult> r = internal_results(report);
   ASSERT_EQ(r.size(), 2u);
   for (const InternalResult& p : r) {
     EXPECT_NEAR(p.ux, field.ux(p.x, p.y), displacement_tolerance);
@@ -279,18 +261,17 @@ TEST(ElasticConstantRun, SingularSystemIsReportedBetweenEchoAndResults) {
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_output, console_of_a_complete_run);
   EXPECT_EQ(run.standard_error, "");
-  const std::string rule =
-      " *******************************************************************************";
+  const std::string rule = bem_test::rule_line();
   const std::string zero_value = "  .0000000E+00", zero_result = "   .00000E+00";
   const std::string gap(8, ' ');
   const auto condition_line = [&](const char* node, char x_code, char y_code) {
     return std::string("       ") + node + gap + zero_value + gap + x_code + gap + zero_value +
            gap + y_code;
   };
-  std::vector<std::string> expected = joined({{
+  std::vector<std::string> expected = bem_test::joined({{
       "",
       rule,
-      "Tiny plate" + std::string(70, ' '),
+      bem_test::title_line("Tiny plate"),
       "",
       "",
       " DATA",
@@ -349,46 +330,34 @@ struct Cylinder {
   }
 };
 
-std::string number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.9g", value);
-  return text;
-}
-
-const double internal_points[3][2] = {{2.0, 0.0}, {0.0, 2.0}, {1.6180340, 1.1755705}};
-
 std::string cylinder_problem(const Cylinder& c, int outer, int inner) {
+  bem_test::Problem problem;
+  problem.title = "Thick cylinder under internal pressure";
+  problem.points = bem_test::circle_points(c.b, outer);
+  const std::vector<bem_test::Point> hole = bem_test::circle_points(c.a, inner, true);
+  problem.points.insert(problem.points.end(), hole.begin(), hole.end());
   const int n = outer + inner;
-  std::vector<double> px, py;
-  for (int k = 0; k < outer; ++k) {
-    px.push_back(c.b * std::cos(2 * M_PI * k / outer));
-    py.push_back(c.b * std::sin(2 * M_PI * k / outer));
-  }
-  for (int k = 0; k < inner; ++k) {
-    px.push_back(c.a * std::cos(-2 * M_PI * k / inner));
-    py.push_back(c.a * std::sin(-2 * M_PI * k / inner));
-  }
-  std::string text = "Thick cylinder under internal pressure\n";
-  text += std::to_string(n) + " 3 2 " + std::to_string(outer) + " " + std::to_string(n) +
-          " 0 0 0 " + number(c.shear_modulus) + " " + number(c.nu) + "\n";
-  for (int i = 0; i < n; ++i) text += number(px[i]) + " " + number(py[i]) + "\n";
+  problem.last_nodes = {outer, n};
+  problem.shear_modulus = c.shear_modulus;
+  problem.poisson_ratio = c.nu;
+  const std::vector<bem_test::Point>& p = problem.points;
   for (int i = 0; i < n; ++i) {
     const int j = i < outer ? (i + 1) % outer : outer + (i - outer + 1) % inner;
-    const double xm = (px[i] + px[j]) / 2, ym = (py[i] + py[j]) / 2;
+    const double xm = (p[i].x + p[j].x) / 2, ym = (p[i].y + p[j].y) / 2;
     if (i < outer) {
       double ux, uy;
       c.displacement(xm, ym, ux, uy);
-      text += "0 " + number(ux) + " 0 " + number(uy) + "\n";
+      problem.conditions.push_back({{0, ux}, {0, uy}});
     } else {
-      const double length = std::hypot(px[j] - px[i], py[j] - py[i]);
-      const double nx = (py[j] - py[i]) / length, ny = (px[i] - px[j]) / length;
+      const double length = std::hypot(p[j].x - p[i].x, p[j].y - p[i].y);
+      const double nx = (p[j].y - p[i].y) / length, ny = (p[i].x - p[j].x) / length;
       double sx, txy, sy;
       c.stress(xm, ym, sx, txy, sy);
-      text += "1 " + number(sx * nx + txy * ny) + " 1 " + number(txy * nx + sy * ny) + "\n";
+      problem.conditions.push_back({{1, sx * nx + txy * ny}, {1, txy * nx + sy * ny}});
     }
   }
-  for (const auto& point : internal_points) text += number(point[0]) + " " + number(point[1]) + " ";
-  return text + "\n";
+  problem.internal_points = {{2.0, 0.0}, {0.0, 2.0}, {1.6180340, 1.1755705}};
+  return bem_test::elastic_constant_file(problem);
 }
 
 // The largest errors at the three internal points of a cylinder report: of the
@@ -398,7 +367,7 @@ struct CylinderErrors {
 };
 
 CylinderErrors cylinder_errors(const Cylinder& c, const std::string& report) {
-  const std::vector<InternalResult> r = internal_results(bem_test::report_lines(report), 3);
+  const std::vector<InternalResult> r = internal_results(report);
   EXPECT_EQ(r.size(), 3u);
   CylinderErrors e;
   for (const InternalResult& point : r) {
@@ -445,61 +414,54 @@ TEST(ElasticConstantRun, ThickCylinderExampleIsCloseToTheClosedForm) {
 // holes of side 1 with two elements a side (clockwise), last nodes 16, 24, 32, 40, 48:
 // the field's displacements on the outer boundary, its tractions on the holes.
 TEST(ElasticConstantRun, FiveBoundariesEachCloseOnTheirOwnFirstPoint) {
-  std::vector<double> px, py;
-  const double corners[5][2] = {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}};
-  for (int side = 0; side < 4; ++side) {
-    for (int m = 0; m < 4; ++m) {
-      px.push_back(corners[side][0] + (corners[side + 1][0] - corners[side][0]) * m / 4);
-      py.push_back(corners[side][1] + (corners[side + 1][1] - corners[side][1]) * m / 4);
-    }
-  }
+  bem_test::Problem problem;
+  problem.title = "Plate with four holes";
+  problem.points = bem_test::square_points(0, 0, 6, 4);
   const double centres[4][2] = {{1.5, 1.5}, {4.5, 1.5}, {4.5, 4.5}, {1.5, 4.5}};
   // clockwise from the lower left corner
   const double turn[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
   for (const auto& centre : centres) {
-    for (const auto& corner : turn) {
-      px.push_back(centre[0] + 0.5 * corner[0]);
-      py.push_back(centre[1] + 0.5 * corner[1]);
-    }
+    for (const auto& corner : turn)
+      problem.points.push_back({centre[0] + 0.5 * corner[0], centre[1] + 0.5 * corner[1]});
   }
-  const int last_nodes[5] = {16, 24, 32, 40, 48};
-  std::string text = "Plate with four holes\n48 3 5 16 24 32 40 48 80000.0 0.3\n";
-  for (std::size_t i = 0; i < px.size(); ++i) text += number(px[i]) + " " + number(py[i]) + "\n";
+  problem.last_nodes = {16, 24, 32, 40, 48};
+  problem.shear_modulus = 80000.0;
+  const std::vector<bem_test::Point>& p = problem.points;
   const Field field;
   std::vector<double> node_x, node_y;
   for (int i = 0; i < 48; ++i) {
     // the end of element i + 1: the first point of its boundary after the last element
     int first = 0, j = i + 1;
-    for (const int last : last_nodes) {
+    for (const int last : problem.last_nodes) {
       if (i + 1 == last) j = first;
       if (i + 1 <= last) break;
       first = last;
     }
-    node_x.push_back((px[i] + px[j]) / 2);
-    node_y.push_back((py[i] + py[j]) / 2);
+    node_x.push_back((p[i].x + p[j].x) / 2);
+    node_y.push_back((p[i].y + p[j].y) / 2);
     if (i < 16) {
-      text += "0 " + number(field.ux(node_x[i], node_y[i])) + " 0 " +
-              number(field.uy(node_x[i], node_y[i])) + "\n";
+      problem.conditions.push_back(
+          {{0, field.ux(node_x[i], node_y[i])}, {0, field.uy(node_x[i], node_y[i])}});
     } else {
-      const double nx = 2 * (py[j] - py[i]), ny = 2 * (px[i] - px[j]);  // elements 0.5 long
-      text += "1 " + number(Field::sigma_x * nx + Field::tau_xy * ny) + " 1 " +
-              number(Field::tau_xy * nx + Field::sigma_y * ny) + "\n";
+      const double nx = 2 * (p[j].y - p[i].y), ny = 2 * (p[i].x - p[j].x);  // elements 0.5 long
+      problem.conditions.push_back({{1, Field::sigma_x * nx + Field::tau_xy * ny},
+                                    {1, Field::tau_xy * nx + Field::sigma_y * ny}});
     }
   }
-  text += "3 3  3 1.5  1.5 3\n";
-  const bem_test::ProgramRun run = run_problem(text);
+  problem.internal_points = {{3, 3}, {3, 1.5}, {1.5, 3}};
+  const bem_test::ProgramRun run = run_problem(bem_test::elastic_constant_file(problem));
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
   EXPECT_NE(find_line(lines, "  LAST NODES OF THESE BOUNDARIES =   16   24   32   40   48"), -1);
-  const int results = find_line(lines, " RESULTS");
-  ASSERT_NE(results, -1);
+  const bem_test::Table nodes = bem_test::report_tables(run.file("r.txt")).nodes;
+  ASSERT_EQ(nodes.size(), 48u);
   for (int i = 0; i < 48; ++i) {
-    const std::vector<double> v = numbers_of(lines.at(results + 6 + i));
+    const bem_test::Row& v = nodes[i];
     ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[0], node_x[i]) << "node " << i + 1;
     EXPECT_EQ(v[1], node_y[i]) << "node " << i + 1;
   }
-  const std::vector<InternalResult> r = internal_results(lines, 3);
+  const std::vector<InternalResult> r = internal_results(run.file("r.txt"));
   ASSERT_EQ(r.size(), 3u);
   for (const InternalResult& p : r) {
     EXPECT_NEAR(p.ux, field.ux(p.x, p.y), 0.02 * 0.0072) << p.x << ", " << p.y;
@@ -535,13 +497,9 @@ TEST(ElasticConstantRun, CountsBeyondTheArraysAreRefused) {
   };
   for (const Case& c : cases) {
     const bem_test::ProgramRun run = run_problem(small_problem(c.counts, unit_square));
-    EXPECT_EQ(run.exit_status, 1) << c.counts;
-    EXPECT_NE(run.standard_error.find(c.quantity), std::string::npos) << run.standard_error;
-    EXPECT_EQ(run.standard_output.find("Stop"), std::string::npos);
-    // the echo written so far stays: the opening rule and the title
-    const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
-    ASSERT_EQ(lines.size(), 3u) << c.counts;
-    EXPECT_EQ(lines[2].substr(0, 11), "Small plate");
+    // the echo written so far stays: an empty line, the opening rule and the title
+    bem_test::expect_refusal(run, c.quantity, bem_test::title_line("Small plate"));
+    EXPECT_EQ(bem_test::report_lines(run.file("r.txt")).size(), 3u) << c.counts;
   }
 }
 

@@ -1,11 +1,6 @@
 #include "tests/elastic_quadratic/circle_problems.hpp"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
-
-#include "tests/support/program_run.hpp"
 
 namespace elastic_quadratic_test {
 
@@ -39,80 +34,28 @@ std::array<double, 3> PressurisedHole::stress(Point p) const {
   return {-s * c2, -s * s2, s * c2};
 }
 
-namespace {
-
-std::string number(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.9g", v);
-  return text;
-}
-
-}  // namespace
-
 std::string circle_problem_file(const CircleProblem& problem, const BoundaryRule& rule) {
-  const double pi = std::acos(-1.0);
-  const std::int32_t n = 2 * problem.elements;
-  std::vector<Point> node(n);
-  for (std::int32_t i = 0; i < n; ++i) {
-    const double t = (problem.clockwise ? -2.0 : 2.0) * pi * i / n;
-    node[i] = {static_cast<float>(problem.radius * std::cos(t)),
-               static_cast<float>(problem.radius * std::sin(t))};
-  }
-  std::ostringstream out;
-  out << problem.title << "\n"
-      << problem.elements << " " << problem.internal_points.size() << " "
-      << number(problem.shear_modulus) << " " << number(problem.poisson_ratio) << "\n";
-  for (const Point& p : node) out << number(p.x) << " " << number(p.y) << "\n";
+  bem_test::Problem file;
+  file.title = problem.title;
+  file.shear_modulus = problem.shear_modulus;
+  file.poisson_ratio = problem.poisson_ratio;
+  file.internal_points = problem.internal_points;
+  // the nodes as the program stores them, so that the rule sees the same points
+  for (const Point& p : bem_test::circle_points(problem.radius, 2 * problem.elements, problem.clockwise))
+    file.points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+  const std::size_t n = file.points.size();
   const double outward = problem.clockwise ? -1.0 : 1.0;
   for (std::int32_t e = 1; e <= problem.elements; ++e) {
+    std::vector<Condition> element;
     for (std::int32_t k = 1; k <= 3; ++k) {
-      const Point p = node[(2 * e - 2 + k - 1) % n];
+      const Point p = file.points[(2 * e - 2 + k - 1) % n];
       const double r = std::hypot(p.x, p.y);
       const Point normal{outward * p.x / r, outward * p.y / r};
-      for (std::int32_t d = 1; d <= 2; ++d) {
-        const BoundaryValue v = rule(e, k, d, p, normal);
-        out << v.code << " " << number(v.value) << (k == 3 && d == 2 ? "\n" : " ");
-      }
+      for (std::int32_t d = 1; d <= 2; ++d) element.push_back(rule(e, k, d, p, normal));
     }
+    file.conditions.push_back(element);
   }
-  for (const Point& p : problem.internal_points) out << number(p.x) << " " << number(p.y) << "\n";
-  return out.str();
-}
-
-namespace {
-
-std::vector<double> numbers_of(const std::string& line) {
-  std::vector<double> values;
-  const char* at = line.c_str();
-  char* end = nullptr;
-  for (double v = std::strtod(at, &end); end != at; v = std::strtod(at, &end)) {
-    values.push_back(v);
-    at = end;
-  }
-  return values;
-}
-
-}  // namespace
-
-ReportTables report_tables(const std::string& report) {
-  ReportTables tables;
-  std::vector<std::vector<double>>* table = nullptr;
-  std::size_t width = 0;
-  for (const std::string& line : bem_test::report_lines(report)) {
-    if (line.find("DISPLACEMENT X    DISPLACEMENT Y") != std::string::npos) {
-      table = &tables.node_displacements, width = 4;
-    } else if (line.find("BEFORE NODE") != std::string::npos) {
-      table = &tables.node_tractions, width = 6;
-    } else if (line.find("DISPLACEMENT X  DISPLACEMENT Y") != std::string::npos) {
-      table = &tables.internal_displacements, width = 4;
-    } else if (line.find("SIGMA X") != std::string::npos) {
-      table = &tables.internal_stresses, width = 5;
-    } else if (table != nullptr) {
-      const std::vector<double> values = numbers_of(line);
-      if (values.size() == width) table->push_back(values);
-    }
-  }
-  return tables;
+  return bem_test::elastic_quadratic_file(file);
 }
 
 }  // namespace elastic_quadratic_test

@@ -1,18 +1,19 @@
 #pragma once
 // Problems with exact solutions for the tests: a linear displacement field (a
 // uniform strain) in a disc, and the pressurised circular hole in an infinite
-// plane; problem files written from them, and the numbers read back from a report.
+// plane, and problem files written from them.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/problem_text.hpp"
+
 namespace elastic_quadratic_test {
 
-struct Point {
-  double x, y;
-};
+using bem_test::Condition;  // code 0 gives a displacement, 1 a traction
+using bem_test::Point;
 
 // u = (u0x + a x + b y, u0y + d x + e y) in plane strain.
 struct LinearField {
@@ -31,14 +32,9 @@ struct PressurisedHole {
   std::array<double, 3> stress(Point p) const;
 };
 
-// One boundary value of a problem file: code 0 gives a displacement, 1 a traction.
-struct BoundaryValue {
-  std::int32_t code;
-  double value;
-};
 // Element e (from 1), its node k (1 .. 3) at point p with outward normal n, direction d.
 using BoundaryRule =
-    std::function<BoundaryValue(std::int32_t e, std::int32_t k, std::int32_t d, Point p, Point n)>;
+    std::function<Condition(std::int32_t e, std::int32_t k, std::int32_t d, Point p, Point n)>;
 
 struct CircleProblem {
   std::string title;
@@ -52,14 +48,5 @@ struct CircleProblem {
 // The problem file: nodes evenly on the circle from angle 0, the normal pointing
 // out of the region, the values from the rule.
 std::string circle_problem_file(const CircleProblem& problem, const BoundaryRule& rule);
-
-// The numbers of the results tables of a report, row by row.
-struct ReportTables {
-  std::vector<std::vector<double>> node_displacements;  // x, y, ux, uy
-  std::vector<std::vector<double>> node_tractions;      // x, y, tx, ty before, tx, ty after
-  std::vector<std::vector<double>> internal_displacements;  // x, y, ux, uy
-  std::vector<std::vector<double>> internal_stresses;       // x, y, sx, txy, sy
-};
-ReportTables report_tables(const std::string& report);
 
 }  // namespace elastic_quadratic_test

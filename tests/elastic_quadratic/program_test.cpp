@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "tests/elastic_quadratic/circle_problems.hpp"
+#include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/refusal_check.hpp"
+#include "tests/support/report_matching.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace elastic_quadratic_test {
 namespace {
 
 const std::string stop_line = "Stop - Program terminated.\r\n";
-const std::string rule = " " + std::string(79, '*');
+const std::string rule = bem_test::rule_line();
 
 std::string fixture(const std::string& name) {
   return bem_test::read_file(std::string(FIXTURES) + "/" + name);
@@ -29,20 +33,7 @@ bem_test::ProgramRun run(const std::string& problem) {
   return bem_test::run_problem(BEM_PROGRAM, problem);
 }
 
-// The problem text with one line replaced (lines counted from 1).
-std::string with_line(const std::string& text, std::size_t number, const std::string& line) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  lines.at(number - 1) = line;
-  std::string joined;
-  for (const std::string& l : lines) joined += l + "\n";
-  return joined;
-}
+using bem_test::with_line;
 
 std::string blanks(int n) { return std::string(n, ' '); }
 
@@ -71,7 +62,7 @@ TEST(SquareReport, DataEchoAndHeadingsFollowTheLayouts) {
   const std::string dashes = "-----FIRST NODE------   -----SECOND NODE-----   -----THIRD NODE------";
   const std::vector<std::string> echo = {
       rule,
-      title + blanks(80 - static_cast<int>(title.size())),
+      bem_test::title_line(title),
       "",
       "",
       "  DATA",
@@ -171,7 +162,7 @@ TEST(WholeReport, UnloadedHoleByteForByte) {
   const std::string no_load = "     .000  1     .000  1     .000  1     .000  1     .000  1     .000  1";
   const std::vector<std::string> expected = {
       rule,
-      title + blanks(80 - static_cast<int>(title.size())),
+      bem_test::title_line(title),
       "", "",
       "  DATA",
       "  NUMBER OF BOUNDARY ELEMENTS=  2",
@@ -238,8 +229,8 @@ TEST(WholeReport, UnloadedHoleByteForByte) {
 TEST(SquareProblem, ReproducesTheUniformStrain) {
   const bem_test::ProgramRun r = run(fixture("square.dat"));
   expect_complete_run(r);
-  const ReportTables t = report_tables(r.file("r.txt"));
-  ASSERT_EQ(t.node_displacements.size(), 8u);
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.nodes.size(), 8u);
   ASSERT_EQ(t.node_tractions.size(), 8u);
   ASSERT_EQ(t.internal_displacements.size(), 3u);
   ASSERT_EQ(t.internal_stresses.size(), 3u);
@@ -248,7 +239,7 @@ TEST(SquareProblem, ReproducesTheUniformStrain) {
   const Point before[8] = {left, bottom, bottom, right, right, top, top, left};
   const Point after[8] = {bottom, bottom, right, right, top, top, left, left};
   for (int i = 0; i < 8; ++i) {
-    const std::vector<double>& u = t.node_displacements[i];
+    const std::vector<double>& u = t.nodes[i];
     const std::array<double, 2> exact = square_field.displacement({u[0], u[1]});
     EXPECT_NEAR(u[2], exact[0], 2e-6) << "node " << i + 1;
     EXPECT_NEAR(u[3], exact[1], 2e-6) << "node " << i + 1;
@@ -287,9 +278,9 @@ TEST(SharedCorner, ValueGivenWithTheLastElementHasNoEffect) {
   ASSERT_NE(report.find(" RESULTS"), std::string::npos);
   EXPECT_EQ(other_report.substr(other_report.find(" RESULTS")), report.substr(report.find(" RESULTS")));
 
-  const ReportTables t = report_tables(report);
+  const bem_test::ReportTables t = bem_test::report_tables(report);
   ASSERT_EQ(t.node_tractions.size(), 8u);
-  EXPECT_EQ(t.node_displacements[0][3], -0.05);
+  EXPECT_EQ(t.nodes[0][3], -0.05);
   EXPECT_EQ(t.node_tractions[0][3], t.node_tractions[0][5]);  // y before and after node 1
   EXPECT_EQ(t.node_tractions[0][2], -0.05);                   // x before node 1: as given
 }
@@ -343,12 +334,12 @@ TEST(OneElement, NodeOneIsItsFirstAndThirdNode) {
       "One element\n1 0 1.0 0.3\n1 0  -1 0.5\n0 0.01 0 0 0 0.02 0 0 0 0.03 0 0\n";
   const bem_test::ProgramRun r = run(problem);
   expect_complete_run(r);
-  const ReportTables t = report_tables(r.file("r.txt"));
-  ASSERT_EQ(t.node_displacements.size(), 2u);
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.nodes.size(), 2u);
   ASSERT_EQ(t.node_tractions.size(), 2u);
   // node 1 takes the displacement given with its first-node values
-  EXPECT_EQ(t.node_displacements[0][2], 0.01);
-  EXPECT_EQ(t.node_displacements[1][2], 0.02);
+  EXPECT_EQ(t.nodes[0][2], 0.01);
+  EXPECT_EQ(t.nodes[1][2], 0.02);
   // displacements on both sides of node 1: one shared traction; node 2 shows its pair twice
   EXPECT_EQ(t.node_tractions[0][2], t.node_tractions[0][4]);
   EXPECT_EQ(t.node_tractions[0][3], t.node_tractions[0][5]);
@@ -366,17 +357,14 @@ struct Refusal {
   const char* last_report_line;
 };
 
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
+
 class RefusedProblem : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedProblem, EndsWithTheEchoSoFar) {
   const Refusal& c = GetParam();
   const bem_test::ProgramRun r = run(with_line(fixture("square.dat"), c.line, c.replacement));
-  EXPECT_EQ(r.exit_status, 1);
-  EXPECT_NE(r.standard_error.find(c.diagnostic), std::string::npos) << r.standard_error;
-  EXPECT_EQ(r.standard_output.find("Stop"), std::string::npos);
-  const std::vector<std::string> lines = bem_test::report_lines(r.file("r.txt"));
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), c.last_report_line);
+  bem_test::expect_refusal(r, c.diagnostic, c.last_report_line);
   EXPECT_EQ(r.file("r.txt").find("RESULTS"), std::string::npos);
 }
 
@@ -409,6 +397,8 @@ struct Degenerate {
   const char* diagnostic;
 };
 
+void PrintTo(const Degenerate& c, std::ostream* out) { *out << c.name; }
+
 class DegenerateProblem : public testing::TestWithParam<Degenerate> {};
 
 TEST_P(DegenerateProblem, EndsThroughTheFloatingPointExit) {
@@ -439,37 +429,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Circles.
 
+// An exact solution: the displacement and the stresses (sigma x, tau xy,
+// sigma y) at a point.
+struct ExactSolution {
+  std::function<std::array<double, 2>(Point)> displacement;
+  std::function<std::array<double, 3>(Point)> stress;
+};
+
+const LinearField disc_field{0.02, 0.01, -0.004, -0.01, 0.006, 0.003, 2.0, 0.3};
+const ExactSolution uniform_strain{[](Point p) { return disc_field.displacement(p); },
+                                   [](Point) { return disc_field.stress(); }};
+
+const PressurisedHole unit_hole{1.0, 1.0, 1.0};
+const ExactSolution pressurised_hole{[](Point p) { return unit_hole.displacement(p); },
+                                     [](Point p) { return unit_hole.stress(p); }};
+
+// The largest error of the rows' displacements (columns 2 and 3 after x and y)
+// against the exact ones, relative to the largest exact value.
+double displacement_error(const bem_test::Table& rows, const ExactSolution& exact) {
+  double error = 0.0, scale = 0.0;
+  for (const bem_test::Row& u : rows) {
+    const std::array<double, 2> ue = exact.displacement({u[0], u[1]});
+    for (int d = 0; d < 2; ++d) {
+      error = std::max(error, std::fabs(u[2 + d] - ue[d]));
+      scale = std::max(scale, std::fabs(ue[d]));
+    }
+  }
+  return error / scale;
+}
+
 // Largest error of the internal displacements and stresses against an exact
 // solution, each relative to the largest exact value of its kind.
 struct InternalErrors {
   double displacement = 0.0, stress = 0.0;
 };
 
-template <class Solution>
-InternalErrors internal_errors(const ReportTables& t, const Solution& displacement,
-                               const std::function<std::array<double, 3>(Point)>& stress) {
+InternalErrors internal_errors(const bem_test::ReportTables& t, const ExactSolution& exact) {
   InternalErrors e;
-  double u_scale = 0.0, s_scale = 0.0;
-  for (std::size_t k = 0; k < t.internal_displacements.size(); ++k) {
-    const std::vector<double>& u = t.internal_displacements[k];
-    const std::vector<double>& s = t.internal_stresses.at(k);
-    const std::array<double, 2> ue = displacement({u[0], u[1]});
-    const std::array<double, 3> se = stress({s[0], s[1]});
-    for (int d = 0; d < 2; ++d) {
-      e.displacement = std::max(e.displacement, std::fabs(u[2 + d] - ue[d]));
-      u_scale = std::max(u_scale, std::fabs(ue[d]));
-    }
+  e.displacement = displacement_error(t.internal_displacements, exact);
+  double s_scale = 0.0;
+  for (const bem_test::Row& s : t.internal_stresses) {
+    const std::array<double, 3> se = exact.stress({s[0], s[1]});
     for (int c = 0; c < 3; ++c) {
       e.stress = std::max(e.stress, std::fabs(s[2 + c] - se[c]));
       s_scale = std::max(s_scale, std::fabs(se[c]));
     }
   }
-  e.displacement /= u_scale;
   e.stress /= s_scale;
   return e;
 }
-
-const LinearField disc_field{0.02, 0.01, -0.004, -0.01, 0.006, 0.003, 2.0, 0.3};
 
 struct DiscConditions {
   const char* name;
@@ -483,19 +491,17 @@ TEST_P(DiscInUniformStrain, InternalPointsMatchTheLinearField) {
                            {{0.0, 0.0}, {0.5, -0.3}, {-0.6, 0.4}, {0.2, 0.9}}};
   const bem_test::ProgramRun r = run(circle_problem_file(disc, GetParam().rule));
   expect_complete_run(r);
-  const ReportTables t = report_tables(r.file("r.txt"));
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
   ASSERT_EQ(t.internal_stresses.size(), 4u);
-  const InternalErrors e = internal_errors(
-      t, [](Point p) { return disc_field.displacement(p); },
-      [](Point) { return disc_field.stress(); });
+  const InternalErrors e = internal_errors(t, uniform_strain);
   EXPECT_LT(e.displacement, 1e-3);
   EXPECT_LT(e.stress, 5e-3);
 }
 
-BoundaryValue displacement_value(std::int32_t d, Point p) {
+Condition displacement_value(std::int32_t d, Point p) {
   return {0, disc_field.displacement(p)[d - 1]};
 }
-BoundaryValue traction_value(std::int32_t d, Point n) { return {1, disc_field.traction(n)[d - 1]}; }
+Condition traction_value(std::int32_t d, Point n) { return {1, disc_field.traction(n)[d - 1]}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, DiscInUniformStrain,
@@ -516,54 +522,54 @@ INSTANTIATE_TEST_SUITE_P(
                        }}),
     [](const testing::TestParamInfo<DiscConditions>& info) { return info.param.name; });
 
-// The example's title line fits the 80 characters of the echo and stands there
-// whole, padded with blanks.
-void expect_title_echoed_whole(const std::string& problem, const std::string& report) {
-  const std::string title = problem.substr(0, problem.find('\n'));
-  ASSERT_LE(title.size(), 80u);
-  const std::vector<std::string> lines = bem_test::report_lines(report);
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[1], title + blanks(80 - static_cast<int>(title.size())));
-}
-
-const PressurisedHole unit_hole{1.0, 1.0, 1.0};
-
-std::function<std::array<double, 3>(Point)> hole_stress = [](Point p) {
-  return unit_hole.stress(p);
+// The examples: the whole title echoed, the boundary and the internal points
+// against the exact solution.
+struct ExampleCase {
+  const char* name;
+  const char* file;
+  const ExactSolution* exact;
+  double node_tolerance, displacement_tolerance, stress_tolerance;
 };
 
-// The region outside a clockwise circle: the exterior correction of the diagonal.
-TEST(PressurisedHoleExample, InternalPointsMatchTheExactSolution) {
-  const std::string problem = example("elastic-quadratic-hole.dat");
+void PrintTo(const ExampleCase& c, std::ostream* out) { *out << c.name; }
+
+class Example : public testing::TestWithParam<ExampleCase> {};
+
+TEST_P(Example, MatchesTheExactSolution) {
+  const ExampleCase& c = GetParam();
+  const std::string problem = example(c.file);
   const bem_test::ProgramRun r = run(problem);
   expect_complete_run(r);
-  expect_title_echoed_whole(problem, r.file("r.txt"));
-  const ReportTables t = report_tables(r.file("r.txt"));
+  // the title fits the 80 characters of the echo and stands there whole, padded with blanks
+  const std::string title = problem.substr(0, problem.find('\n'));
+  ASSERT_LE(title.size(), 80u);
+  const std::vector<std::string> lines = bem_test::report_lines(r.file("r.txt"));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], bem_test::title_line(title));
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.nodes.size(), 16u);
   ASSERT_EQ(t.internal_stresses.size(), 4u);
-  const InternalErrors e =
-      internal_errors(t, [](Point p) { return unit_hole.displacement(p); }, hole_stress);
-  EXPECT_LT(e.displacement, 5e-3);
-  EXPECT_LT(e.stress, 5e-3);
-  // the boundary: u_r = p a / 2G at every node
-  for (const std::vector<double>& u : t.node_displacements)
-    EXPECT_NEAR(std::hypot(u[2], u[3]), 0.5, 2e-3);
+  EXPECT_LT(displacement_error(t.nodes, *c.exact), c.node_tolerance);
+  const InternalErrors e = internal_errors(t, *c.exact);
+  EXPECT_LT(e.displacement, c.displacement_tolerance);
+  EXPECT_LT(e.stress, c.stress_tolerance);
 }
 
-// ux = .02 + .01 x - .004 y, uy = -.01 + .006 x + .003 y with G = 2, nu = .3:
-// sigma x = .079, tau xy = .004, sigma y = .051.
-TEST(DiscExample, InternalPointsMatchTheLinearField) {
-  const LinearField field{0.02, 0.01, -0.004, -0.01, 0.006, 0.003, 2.0, 0.3};
-  const std::string problem = example("elastic-quadratic-disc.dat");
-  const bem_test::ProgramRun r = run(problem);
-  expect_complete_run(r);
-  expect_title_echoed_whole(problem, r.file("r.txt"));
-  const ReportTables t = report_tables(r.file("r.txt"));
-  ASSERT_EQ(t.internal_stresses.size(), 4u);
-  const InternalErrors e = internal_errors(
-      t, [&](Point p) { return field.displacement(p); }, [&](Point) { return field.stress(); });
-  EXPECT_LT(e.displacement, 1e-3);
-  EXPECT_LT(e.stress, 1e-3);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Example,
+    testing::Values(
+        // the region outside a clockwise circle: the exterior correction of the diagonal
+        ExampleCase{"pressurised_hole", "elastic-quadratic-hole.dat", &pressurised_hole, 4e-3, 5e-3,
+                    5e-3},
+        // tractions on the upper half, displacements below
+        ExampleCase{"disc_in_uniform_strain", "elastic-quadratic-disc.dat", &uniform_strain, 1e-3,
+                    1e-3, 1e-3}),
+    [](const testing::TestParamInfo<ExampleCase>& info) { return info.param.name; });
+
+// The pressure 1 on the hole of radius 1: the traction (x, y) at a node.
+const BoundaryRule unit_pressure = [](std::int32_t, std::int32_t, std::int32_t d, Point p, Point) {
+  return Condition{1, d == 1 ? p.x : p.y};
+};
 
 // The largest problem the arrays hold: 25 elements (50 nodes, 100 equations,
 // 150 element values) and 20 internal points.
@@ -575,16 +581,13 @@ TEST(PressurisedHole, LargestProblemTheArraysHold) {
     points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
   }
   const CircleProblem hole{"Pressurised hole, 25 elements", 25, 1.0, true, 1.0, 0.3, points};
-  const bem_test::ProgramRun r =
-      run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
-                                       Point) { return BoundaryValue{1, d == 1 ? p.x : p.y}; }));
+  const bem_test::ProgramRun r = run(circle_problem_file(hole, unit_pressure));
   expect_complete_run(r);
-  const ReportTables t = report_tables(r.file("r.txt"));
-  ASSERT_EQ(t.node_displacements.size(), 50u);
+  const bem_test::ReportTables t = bem_test::report_tables(r.file("r.txt"));
+  ASSERT_EQ(t.nodes.size(), 50u);
   ASSERT_EQ(t.node_tractions.size(), 50u);
   ASSERT_EQ(t.internal_displacements.size(), 20u);
-  const InternalErrors e =
-      internal_errors(t, [](Point p) { return unit_hole.displacement(p); }, hole_stress);
+  const InternalErrors e = internal_errors(t, pressurised_hole);
   EXPECT_LT(e.displacement, 1e-3);
   EXPECT_LT(e.stress, 1e-3);
 }
@@ -594,13 +597,9 @@ TEST(PressurisedHole, ErrorFallsUnderRefinement) {
   for (std::int32_t elements : {4, 8, 16}) {
     const CircleProblem hole{"Pressurised hole", elements, 1.0, true, 1.0, 0.3,
                              {{1.5, 0.0}, {-0.9, 1.6}, {2.0, -2.0}}};
-    const bem_test::ProgramRun r =
-        run(circle_problem_file(hole, [](std::int32_t, std::int32_t, std::int32_t d, Point p,
-                                         Point) { return BoundaryValue{1, d == 1 ? p.x : p.y}; }));
+    const bem_test::ProgramRun r = run(circle_problem_file(hole, unit_pressure));
     expect_complete_run(r);
-    errors.push_back(internal_errors(report_tables(r.file("r.txt")),
-                                     [](Point p) { return unit_hole.displacement(p); },
-                                     hole_stress));
+    errors.push_back(internal_errors(bem_test::report_tables(r.file("r.txt")), pressurised_hole));
   }
   for (std::size_t i = 1; i < errors.size(); ++i) {
     EXPECT_LT(errors[i].displacement, errors[i - 1].displacement) << i;

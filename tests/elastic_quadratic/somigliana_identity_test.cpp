@@ -35,7 +35,7 @@ class SomiglianaIdentity : public testing::TestWithParam<ExactSolution> {};
 TEST_P(SomiglianaIdentity, ReproducesTheSolutionInside) {
   const ExactSolution& s = GetParam();
   const std::int32_t elements = 12, n = 2 * elements;
-  const double radius = 2.0, pi = std::acos(-1.0);
+  const double radius = 2.0;
   run_parameters.node_count = n;
   run_parameters.shear_modulus = 1.0f;
   run_parameters.poisson_ratio = 0.25f;
@@ -43,10 +43,10 @@ TEST_P(SomiglianaIdentity, ReproducesTheSolutionInside) {
 
   float node_x[52], node_y[52], displacement[101], traction[151];
   std::vector<std::int32_t> code(151, 1);  // nothing to reorder
+  const std::vector<Point> circle = bem_test::circle_points(radius, n, s.clockwise);
   for (std::int32_t i = 1; i <= n; ++i) {
-    const double t = (s.clockwise ? -2.0 : 2.0) * pi * (i - 1) / n;
-    node_x[i] = static_cast<float>(radius * std::cos(t));
-    node_y[i] = static_cast<float>(radius * std::sin(t));
+    node_x[i] = static_cast<float>(circle[i - 1].x);
+    node_y[i] = static_cast<float>(circle[i - 1].y);
     const std::array<double, 2> u = s.displacement({node_x[i], node_y[i]});
     displacement[2 * i - 1] = static_cast<float>(u[0]);
     displacement[2 * i] = static_cast<float>(u[1]);

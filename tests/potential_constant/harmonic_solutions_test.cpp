@@ -12,6 +12,7 @@
 #include "common/numerics/several_boundaries.hpp"
 #include "potential/constant/assemble_system.hpp"
 #include "potential/constant/compute_internal_potentials.hpp"
+#include "tests/support/boundary_points.hpp"
 
 namespace {
 
@@ -36,9 +37,7 @@ const Harmonic log_radius{[](double x, double y) { return 1.0 + 2.0 * std::log(s
 // Which value each node is given: its potential (code 0) or its derivative (1).
 enum class Conditions { dirichlet, neumann_but_one, mixed };
 
-struct Point {
-  double x, y;
-};
+using bem_test::Point;
 
 struct Errors {
   double boundary = 0.0;  // largest error of a solved boundary value
@@ -52,26 +51,9 @@ struct Mesh {
 };
 
 // Counter-clockwise square of side `side` centred on the origin, n elements per side.
-Mesh square(double side, int n) {
-  Mesh mesh;
-  const double h = side / n, a = side / 2;
-  for (int k = 0; k < n; ++k) mesh.points.push_back({-a + k * h, -a});
-  for (int k = 0; k < n; ++k) mesh.points.push_back({a, -a + k * h});
-  for (int k = 0; k < n; ++k) mesh.points.push_back({a - k * h, a});
-  for (int k = 0; k < n; ++k) mesh.points.push_back({-a, a - k * h});
-  return mesh;
-}
+Mesh square(double side, int n) { return {bem_test::square_points(-side / 2, -side / 2, side, n), {}}; }
 
-// Polygon with n corners on a circle; clockwise when `clockwise`.
-std::vector<Point> circle(double radius, int n, bool clockwise) {
-  std::vector<Point> points;
-  const double pi = std::acos(-1.0);
-  for (int k = 0; k < n; ++k) {
-    const double angle = (clockwise ? -2.0 : 2.0) * pi * k / n;
-    points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
-  }
-  return points;
-}
+using bem_test::circle_points;
 
 // Solves the problem with the data of `exact` on `mesh` as the programs do and
 // measures the errors against `exact`.
@@ -187,16 +169,16 @@ TEST(HarmonicSolutions, CircleWithASaddlePotential) {
                         {"derivative given but at one node", Conditions::neumann_but_one, 0.1, 0.05},
                         {"alternating", Conditions::mixed, 0.1, 0.01}};
   for (const Case& c : cases) {
-    expect_converges(c, solve({circle(2.0, 12, false), {}}, saddle, c.conditions, circle_inside),
-                     solve({circle(2.0, 48, false), {}}, saddle, c.conditions, circle_inside), true);
+    expect_converges(c, solve({circle_points(2.0, 12, false), {}}, saddle, c.conditions, circle_inside),
+                     solve({circle_points(2.0, 48, false), {}}, saddle, c.conditions, circle_inside), true);
   }
 }
 
 // Outer circle of radius 2 counter-clockwise, hole of radius 1 clockwise, each
 // boundary closing on its own first point; u = 1 + 2 ln r.
 Mesh annulus(int outer_elements, int hole_elements) {
-  Mesh mesh{circle(2.0, outer_elements, false), {outer_elements, outer_elements + hole_elements}};
-  const std::vector<Point> hole = circle(1.0, hole_elements, true);
+  Mesh mesh{circle_points(2.0, outer_elements, false), {outer_elements, outer_elements + hole_elements}};
+  const std::vector<Point> hole = circle_points(1.0, hole_elements, true);
   mesh.points.insert(mesh.points.end(), hole.begin(), hole.end());
   return mesh;
 }

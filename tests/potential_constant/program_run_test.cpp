@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/potential_constant/report_matching.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/refusal_check.hpp"
+#include "tests/support/report_matching.hpp"
 
 namespace {
 
-using potential_constant_test::report_mismatch;
-using potential_constant_test::rule;
+using bem_test::joined;
+using bem_test::lines_mismatch;
+using bem_test::report_mismatch;
+using bem_test::rule_line;
+using bem_test::title_line;
 
 const std::string single_program = BEM_PROGRAM_SINGLE;
 const std::string multi_program = BEM_PROGRAM_MULTI;
@@ -60,18 +64,10 @@ const std::vector<std::string> coordinates_heading{
 const std::vector<std::string> conditions_heading{
     "", "", "  BOUNDARY CONDITIONS", "", "  NODE      CODE       PRESCRIBED VALUE"};
 const std::vector<std::string> results_heading{
-    rule(), "", " RESULTS", "", "  BOUNDARY NODES", "",
+    rule_line(), "", " RESULTS", "", "  BOUNDARY NODES", "",
     "        X               Y             POTENTIAL   POTENTIAL DERIVATIVE", ""};
 const std::vector<std::string> internal_heading{
     "", "", "  INTERNAL POINTS", "", "        X               Y             POTENTIAL", ""};
-
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> blocks) {
-  std::vector<std::string> lines;
-  for (const auto& block : blocks) lines.insert(lines.end(), block.begin(), block.end());
-  return lines;
-}
-
-std::string padded_title(const std::string& title) { return title + std::string(80 - title.size(), ' '); }
 
 // The example of the README: a square 0 < x, y < 3 with u = 1 + x + 2y, the
 // potential given on x = 0 and x = 3 and the derivative on y = 0 and y = 3.
@@ -79,8 +75,8 @@ TEST(WholeReport, SquareExampleOfTheOneBoundaryProgram) {
   const std::string b = "~0.15}";  // solved boundary values: 3 elements per side
   const std::string i = "~0.05}";  // internal potentials
   const std::vector<std::string> expected = joined(
-      {{rule(),
-        padded_title("Square 0<x,y<3, u = 1 + x + 2y: potential on x = 0 and 3, flux on y = 0 and 3")},
+      {{rule_line(),
+        title_line("Square 0<x,y<3, u = 1 + x + 2y: potential on x = 0 and 3, flux on y = 0 and 3")},
        data_heading,
        {"  NUMBER OF BOUNDARY ELEMENTS = 12",
         "  NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =  3"},
@@ -104,7 +100,7 @@ TEST(WholeReport, SquareExampleOfTheOneBoundaryProgram) {
         f0 + f1_5 + f4 + "{-1" + b, f0 + f0_5 + f2 + "{-1" + b},
        internal_heading,
        {f1 + f1 + "{4" + i, f1_5 + f1_5 + "{5.5" + i, f2 + f2_5 + "{8" + i},
-       {rule()}});
+       {rule_line()}});
 
   const auto result = run(single_program, bem_test::read_file(examples + "/potential-constant-square.dat"));
   expect_normal_end(result);
@@ -118,7 +114,7 @@ TEST(WholeReport, SquareWithAHoleOfTheSeveralBoundariesProgram) {
   const std::string b = "~0.3}";
   const std::string i = "~0.1}";
   const std::vector<std::string> expected = joined(
-      {{rule(), padded_title("Square 0<x,y<4 with a square hole, u = 1 + x + 2y")},
+      {{rule_line(), title_line("Square 0<x,y<4 with a square hole, u = 1 + x + 2y")},
        data_heading,
        {"  NUMBER OF BOUNDARY ELEMENTS = 12",
         "  NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =  2", "",
@@ -144,7 +140,7 @@ TEST(WholeReport, SquareWithAHoleOfTheSeveralBoundariesProgram) {
         f2 + f1_5 + "{6" + b + f2},
        internal_heading,
        {"      .75000E+00" + f2 + "{5.75" + i, "      .32500E+01      .32500E+01{10.75" + i},
-       {rule()}});
+       {rule_line()}});
 
   const auto result = run(multi_program, bem_test::read_file(fixtures + "/square-with-hole.dat"));
   expect_normal_end(result);
@@ -171,7 +167,7 @@ const std::vector<std::string> small_square_node_lines{
 
 std::vector<std::string> small_square_report(const std::string& internal_count,
                                              const std::vector<std::string>& internal_part) {
-  return joined({{rule(), padded_title("Square of four elements, u = x")},
+  return joined({{rule_line(), title_line("Square of four elements, u = x")},
                  data_heading,
                  {"  NUMBER OF BOUNDARY ELEMENTS =  4",
                   "  NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =" + internal_count},
@@ -179,7 +175,7 @@ std::vector<std::string> small_square_report(const std::string& internal_count,
                  results_heading,
                  small_square_node_lines,
                  internal_part,
-                 {rule()}});
+                 {rule_line()}});
 }
 
 TEST(InternalPoints, CountOfZeroReadsNothingAfterTheConditions) {
@@ -298,13 +294,9 @@ TEST(Refusals, CountsBeyondTheArraysEndTheRun) {
   };
   for (const Case& c : cases) {
     const auto result = run(*c.program, small_square(c.counts));
-    EXPECT_EQ(result.exit_status, 1) << c.counts;
-    EXPECT_NE(result.standard_error.find("refused"), std::string::npos) << c.counts;
-    EXPECT_NE(result.standard_error.find(c.refused), std::string::npos)
-        << c.counts << ": " << result.standard_error;
-    EXPECT_EQ(result.standard_output.find("Stop"), std::string::npos) << c.counts;
+    bem_test::expect_refusal(result, c.refused, title_line("Square of four elements, u = x"));
     EXPECT_EQ(bem_test::report_lines(result.file("r.txt")),
-              (std::vector<std::string>{rule(), padded_title("Square of four elements, u = x")}))
+              (std::vector<std::string>{rule_line(), title_line("Square of four elements, u = x")}))
         << c.counts;
   }
 }
@@ -357,47 +349,55 @@ TEST(SingularSystem, IsReportedOnTheConsoleBeforeTheStopLine) {
             "**** SINGULARITY IN ROW    1\r\nStop - Program terminated.\r\n");
   const auto lines = bem_test::report_lines(result.file("r.txt"));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), rule());
+  EXPECT_EQ(lines.back(), rule_line());
   EXPECT_NE(result.file("r.txt").find(" RESULTS\r\n"), std::string::npos);
 }
 
-// The example of the several-boundaries program: an annulus 1 < r < 2 with
-// u = ln r, the potential given on the outer circle (32 elements,
-// counter-clockwise) and the derivative on the hole (16 elements, clockwise).
-TEST(Examples, AnnulusGivesTheLogarithmOfTheRadiusInside) {
-  const auto result =
-      run(multi_program, bem_test::read_file(examples + "/potential-constant-multi-annulus.dat"));
+// Annuli with u = ln r whose internal potentials close the report: each run
+// ends normally and its last lines hold the internal points with their exact
+// potentials, then the closing rule.
+struct AnnulusCase {
+  const char* name;
+  std::string problem_file;
+  std::vector<std::string> last_lines;
+};
+
+void PrintTo(const AnnulusCase& c, std::ostream* out) { *out << c.name; }
+
+class Annulus : public testing::TestWithParam<AnnulusCase> {};
+
+TEST_P(Annulus, GivesTheLogarithmOfTheRadiusInside) {
+  const AnnulusCase& c = GetParam();
+  const auto result = run(multi_program, bem_test::read_file(c.problem_file));
   expect_normal_end(result);
   const auto lines = bem_test::report_lines(result.file("r.txt"));
-  ASSERT_GT(lines.size(), 4u);
-  // ln 1.25 = 0.22314, ln 1.5 = 0.40547, ln(1.2 sqrt 2) = 0.52890
-  EXPECT_EQ(potential_constant_test::lines_mismatch(
-                {lines.end() - 4, lines.end()},
-                {"      .12500E+01" + f0 + "{0.22314~0.01}", f0 + f1_5 + "{0.40547~0.01}",
-                 "     -.12000E+01     -.12000E+01{0.52890~0.01}", rule()}),
-            "");
+  ASSERT_GT(lines.size(), c.last_lines.size());
+  EXPECT_EQ(lines_mismatch({lines.end() - c.last_lines.size(), lines.end()}, c.last_lines), "");
 }
 
-// The several-boundaries program at its full 100 elements: an annulus 2 < r < 4
-// with u = ln r, the potential ln 2 given on the hole, which is numbered first
-// (50 elements, clockwise), and the derivative 1/4 on the outer circle (50
-// elements, counter-clockwise).  At r = 3 the potential is ln 3 at every angle.
-TEST(Examples, AnnulusOfAHundredElementsWithTheHoleFirst) {
-  const auto result =
-      run(multi_program, bem_test::read_file(fixtures + "/annulus-hole-first.dat"));
-  expect_normal_end(result);
-  const auto lines = bem_test::report_lines(result.file("r.txt"));
-  ASSERT_GT(lines.size(), 9u);
-  const std::string ln_3 = "{1.09861~0.003}";
-  const std::string f2_12 = "      .21213E+01";
-  const std::string minus_f2_12 = "     -.21213E+01";
-  const std::string minus_f3 = "     -.30000E+01";
-  EXPECT_EQ(potential_constant_test::lines_mismatch(
-                {lines.end() - 9, lines.end()},
-                {f3 + f0 + ln_3, f2_12 + f2_12 + ln_3, f0 + f3 + ln_3, minus_f2_12 + f2_12 + ln_3,
-                 minus_f3 + f0 + ln_3, minus_f2_12 + minus_f2_12 + ln_3, f0 + minus_f3 + ln_3,
-                 f2_12 + minus_f2_12 + ln_3, rule()}),
-            "");
-}
+const std::string ln_3 = "{1.09861~0.003}";
+const std::string f2_12 = "      .21213E+01";
+const std::string minus_f2_12 = "     -.21213E+01";
+const std::string minus_f3 = "     -.30000E+01";
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, Annulus,
+    testing::Values(
+        // The example of the several-boundaries program: an annulus 1 < r < 2,
+        // the potential given on the outer circle (32 elements, counter-clockwise)
+        // and the derivative on the hole (16 elements, clockwise).
+        // ln 1.25 = 0.22314, ln 1.5 = 0.40547, ln(1.2 sqrt 2) = 0.52890
+        AnnulusCase{"ExampleWithTheOuterCircleFirst", examples + "/potential-constant-multi-annulus.dat",
+                    {"      .12500E+01" + f0 + "{0.22314~0.01}", f0 + f1_5 + "{0.40547~0.01}",
+                     "     -.12000E+01     -.12000E+01{0.52890~0.01}", rule_line()}},
+        // The program at its full 100 elements: an annulus 2 < r < 4, the
+        // potential ln 2 given on the hole, which is numbered first (50 elements,
+        // clockwise), and the derivative 1/4 on the outer circle (50 elements,
+        // counter-clockwise).  At r = 3 the potential is ln 3 at every angle.
+        AnnulusCase{"HundredElementsWithTheHoleFirst", fixtures + "/annulus-hole-first.dat",
+                    {f3 + f0 + ln_3, f2_12 + f2_12 + ln_3, f0 + f3 + ln_3, minus_f2_12 + f2_12 + ln_3,
+                     minus_f3 + f0 + ln_3, minus_f2_12 + minus_f2_12 + ln_3, f0 + minus_f3 + ln_3,
+                     f2_12 + minus_f2_12 + ln_3, rule_line()}}),
+    [](const testing::TestParamInfo<AnnulusCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include <array>
 #include <cmath>
 
-#include "tests/potential_linear/linear_problem.hpp"
+#include "tests/potential_linear/harmonic_conditions.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
@@ -32,8 +33,8 @@ TEST_P(CornerStates, UseThePrescribedValuesAndSolveTheOthers) {
   const int n = 4 * per_side;
   const Harmonic f{[&](double x, double y) { return 1.0 + x + c.slope_y * y; },
                    [&](double, double) { return Point{1.0, c.slope_y}; }};
-  LinearProblem problem;
-  problem.points = square(0.0, 0.0, 2.0, per_side);
+  Problem problem;
+  problem.points = bem_test::square_points(0.0, 0.0, 2.0, per_side);
   auto code_of_element = [&](int j) { return c.side_codes[(j - 1) / per_side]; };
   problem.conditions = conditions_from(f, problem.points, code_of_element);
   // Where both slots of a node carry a potential, only the slot met first counts
@@ -42,15 +43,15 @@ TEST_P(CornerStates, UseThePrescribedValuesAndSolveTheOthers) {
   for (int node = 1; node <= n; ++node) {
     const int first = node == 1 ? 1 : 2 * node - 2;
     const int second = node == 1 ? 2 * n : 2 * node - 1;
-    if (problem.conditions[first - 1].code == 0 && problem.conditions[second - 1].code == 0)
-      problem.conditions[second - 1].value = 50.0f;
+    if (slot(problem, first).code == 0 && slot(problem, second).code == 0)
+      slot(problem, second).value = 50.0;
   }
   problem.internal_points = {{0.6, 0.6}, {1.0, 1.0}, {1.4, 0.7}, {0.7, 1.3}};
 
-  const bem_test::ProgramRun run = run_linear(problem_text(problem));
+  const bem_test::ProgramRun run = run_linear(bem_test::potential_linear_file(problem));
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_error, "");
-  const LinearResults results = parse_results(run.file("r.txt"));
+  const bem_test::ReportTables results = bem_test::report_tables(run.file("r.txt"));
   ASSERT_EQ(results.nodes.size(), static_cast<std::size_t>(n));
 
   const double tolerance = 2e-3;
@@ -58,18 +59,18 @@ TEST_P(CornerStates, UseThePrescribedValuesAndSolveTheOthers) {
     const Point p = problem.points[node - 1];
     const Point before_start = problem.points[(node + n - 2) % n];
     const Point after_end = problem.points[node % n];
-    const NodeResult& r = results.nodes[node - 1];
-    EXPECT_NEAR(r.x, p.x, 1e-4);  // as printed, five digits
-    EXPECT_NEAR(r.y, p.y, 1e-4);
-    EXPECT_NEAR(r.potential, f.u(p.x, p.y), tolerance) << "node " << node;
-    EXPECT_NEAR(r.before, normal_derivative(f, before_start, p, p), tolerance)
+    const bem_test::Row& r = results.nodes[node - 1];  // x, y, potential, before, after
+    EXPECT_NEAR(r[0], p.x, 1e-4);  // as printed, five digits
+    EXPECT_NEAR(r[1], p.y, 1e-4);
+    EXPECT_NEAR(r[2], f.u(p.x, p.y), tolerance) << "node " << node;
+    EXPECT_NEAR(r[3], normal_derivative(f, before_start, p, p), tolerance)
         << "BEFORE NODE of node " << node;
-    EXPECT_NEAR(r.after, normal_derivative(f, p, after_end, p), tolerance)
+    EXPECT_NEAR(r[4], normal_derivative(f, p, after_end, p), tolerance)
         << "AFTER NODE of node " << node;
   }
-  ASSERT_EQ(results.internal.size(), problem.internal_points.size());
-  for (const InternalResult& r : results.internal)
-    EXPECT_NEAR(r.potential, f.u(r.x, r.y), tolerance) << "at " << r.x << ", " << r.y;
+  ASSERT_EQ(results.internal_potentials.size(), problem.internal_points.size());
+  for (const bem_test::Row& r : results.internal_potentials)
+    EXPECT_NEAR(r[2], f.u(r[0], r[1]), tolerance) << "at " << r[0] << ", " << r[1];
 }
 
 // Node 1 meets slot 1 (bottom) first and slot 2N (left) second; the corner at

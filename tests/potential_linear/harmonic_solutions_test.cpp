@@ -7,7 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "tests/potential_linear/linear_problem.hpp"
+#include "tests/potential_linear/harmonic_conditions.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
@@ -27,40 +28,39 @@ bool turns_sharply(Point a, Point b, Point c) {
 }
 
 // Runs the problem and compares every solved value with the exact one.
-Errors solve_and_compare(const Harmonic& f, const LinearProblem& problem) {
-  const bem_test::ProgramRun run = run_linear(problem_text(problem));
+Errors solve_and_compare(const Harmonic& f, const Problem& problem) {
+  const bem_test::ProgramRun run = run_linear(bem_test::potential_linear_file(problem));
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
-  const LinearResults results = parse_results(run.file("r.txt"));
+  const bem_test::ReportTables results = bem_test::report_tables(run.file("r.txt"));
   const int n = static_cast<int>(problem.points.size());
   EXPECT_EQ(results.nodes.size(), problem.points.size());
-  EXPECT_EQ(results.internal.size(), problem.internal_points.size());
+  EXPECT_EQ(results.internal_potentials.size(), problem.internal_points.size());
   Errors errors;
   for (int node = 1; node <= n && node <= static_cast<int>(results.nodes.size()); ++node) {
     const Point p = problem.points[node - 1];
     const Point before_start = problem.points[(node + n - 2) % n];
     const Point after_end = problem.points[node % n];
-    const NodeResult& r = results.nodes[node - 1];
-    errors.potential = std::max(errors.potential, std::fabs(r.potential - f.u(p.x, p.y)));
+    const bem_test::Row& r = results.nodes[node - 1];  // x, y, potential, before, after
+    errors.potential = std::max(errors.potential, std::fabs(r[2] - f.u(p.x, p.y)));
     const double before = normal_derivative(f, before_start, p, p);
     const double after = normal_derivative(f, p, after_end, p);
     const int before_slot = node == 1 ? 2 * n : 2 * node - 2;
     const int after_slot = 2 * node - 1;
-    const bool merged = problem.conditions[before_slot - 1].code == 0 &&
-                        problem.conditions[after_slot - 1].code == 0;
+    const bool merged = slot(problem, before_slot).code == 0 && slot(problem, after_slot).code == 0;
     if (!merged) {
       errors.derivative = std::max(
-          {errors.derivative, std::fabs(r.before - before), std::fabs(r.after - after)});
+          {errors.derivative, std::fabs(r[3] - before), std::fabs(r[4] - after)});
     } else if (!turns_sharply(before_start, p, after_end)) {
       // The potential on both sides: one derivative stands for both, which on a
       // polygon close to a smooth curve tends to the mean of the two sides'.
-      errors.derivative = std::max({errors.derivative, std::fabs(r.before - (before + after) / 2),
-                                    std::fabs(r.after - r.before)});
+      errors.derivative = std::max({errors.derivative, std::fabs(r[3] - (before + after) / 2),
+                                    std::fabs(r[4] - r[3])});
     }
     // (At a sharp corner with the potential on both sides the one derivative
     // cannot match both sides; the corner tests cover what it is used for.)
   }
-  for (const InternalResult& r : results.internal)
-    errors.internal = std::max(errors.internal, std::fabs(r.potential - f.u(r.x, r.y)));
+  for (const bem_test::Row& r : results.internal_potentials)
+    errors.internal = std::max(errors.internal, std::fabs(r[2] - f.u(r[0], r[1])));
   return errors;
 }
 
@@ -93,23 +93,23 @@ std::vector<RefinementCase> refinement_cases() {
       // of the corner cannot match the two sides' (0 and 3 or 6 here): the
       // derivatives near the corners do not converge, the potentials inside do.
       {"square_potential_everywhere", cubic,
-       [](int level) { return square(0.0, 0.0, 1.0, 2 << level); },
+       [](int level) { return bem_test::square_points(0.0, 0.0, 1.0, 2 << level); },
        [](int, int) { return 0; }, {{0.3, 0.4}, {0.5, 0.5}, {0.8, 0.2}}, no_derivative_check,
        2e-3},
       // derivative on the right and left sides: every corner has one potential
       // side and one derivative side
       {"square_alternating_sides", cubic,
-       [](int level) { return square(0.0, 0.0, 1.0, 2 << level); },
+       [](int level) { return bem_test::square_points(0.0, 0.0, 1.0, 2 << level); },
        [](int j, int n) { return (4 * (j - 1) / n) % 2; }, {{0.3, 0.4}, {0.5, 0.5}, {0.8, 0.2}},
        0.04, 2e-3},
       {"circle_potential_everywhere", saddle,
-       [](int level) { return circle(2.0, 8 << level); }, [](int, int) { return 0; },
+       [](int level) { return bem_test::circle_points(2.0, 8 << level); }, [](int, int) { return 0; },
        {{0.5, 0.5}, {-1.0, 0.3}, {0.0, -1.2}}, 0.03, 3e-3},
-      {"circle_mixed", saddle, [](int level) { return circle(2.0, 8 << level); },
+      {"circle_mixed", saddle, [](int level) { return bem_test::circle_points(2.0, 8 << level); },
        [](int j, int n) { return j <= n / 2 ? 0 : 1; }, {{0.5, 0.5}, {-1.0, 0.3}, {0.0, -1.2}},
        0.06, 3e-3},
       // Clockwise: the region lies outside the circle.
-      {"exterior_of_circle", dipole, [](int level) { return circle(2.0, 8 << level, true); },
+      {"exterior_of_circle", dipole, [](int level) { return bem_test::circle_points(2.0, 8 << level, true); },
        [](int, int) { return 0; }, {{3.0, 0.0}, {0.0, -4.0}, {-2.5, 2.5}, {5.0, 1.0}}, 2e-3,
        1e-3},
   };
@@ -123,7 +123,7 @@ TEST_P(Refinement, ErrorFallsAsTheBoundaryIsRefined) {
   const RefinementCase& c = GetParam();
   Errors previous;
   for (int level = 1; level <= 3; ++level) {
-    LinearProblem problem;
+    Problem problem;
     problem.points = c.boundary(level);
     const int n = static_cast<int>(problem.points.size());
     problem.conditions = conditions_from(c.f, problem.points, [&](int j) { return c.code(j, n); });
@@ -157,8 +157,8 @@ namespace {
 
 // 80 elements and 20 internal points fill every array to its last slot.
 TEST(LargestProblem, FillsTheArraysAndStaysAccurate) {
-  LinearProblem problem;
-  problem.points = circle(2.0, 80);
+  Problem problem;
+  problem.points = bem_test::circle_points(2.0, 80);
   problem.conditions = conditions_from(saddle, problem.points, [](int j) { return j % 2; });
   for (int k = 0; k < 20; ++k)
     problem.internal_points.push_back({1.2 * std::cos(0.3 * k), 1.2 * std::sin(0.3 * k)});

@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/potential_linear/linear_problem.hpp"
+#include "tests/potential_linear/harmonic_conditions.hpp"
+#include "tests/support/report_matching.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
 using namespace linear_test;
 
 std::string blanks(int n) { return std::string(n, ' '); }
-const std::string rule = " " + std::string(79, '*');
+const std::string rule = bem_test::rule_line();
 
 std::string corner_example() { return bem_test::read_file(EXAMPLE_DIR "/potential-linear-corner.dat"); }
 
@@ -23,7 +25,7 @@ std::vector<std::string> expected_echo() {
   const std::string title = "Corner example: square 0<x,y<2, exact u = 3 + 2x + 2y";
   std::vector<std::string> lines = {
       rule,
-      title + blanks(80 - static_cast<int>(title.size())),
+      bem_test::title_line(title),
       "",
       "",
       " DATA",
@@ -131,13 +133,13 @@ TEST(CornerExampleReport, MatchesTheLayoutsLineByLine) {
   // Inside, the four-point rule on elements as long as the distance to them
   // leaves errors in the fourth digit.
   const double internal_exact[3][3] = {{1, 1, 7}, {0.8, 0.8, 6.2}, {1.2, 1.4, 8.2}};
-  const LinearResults results = parse_results(report);
-  ASSERT_EQ(results.internal.size(), 3u);
+  const bem_test::Table internal = bem_test::report_tables(report).internal_potentials;
+  ASSERT_EQ(internal.size(), 3u);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(lines[internal_start + internal_heading.size() + k].size(), 48u);
-    EXPECT_NEAR(results.internal[k].x, internal_exact[k][0], 1e-6);
-    EXPECT_NEAR(results.internal[k].y, internal_exact[k][1], 1e-6);
-    EXPECT_NEAR(results.internal[k].potential, internal_exact[k][2], 1e-3);
+    EXPECT_NEAR(internal[k][0], internal_exact[k][0], 1e-6);
+    EXPECT_NEAR(internal[k][1], internal_exact[k][1], 1e-6);
+    EXPECT_NEAR(internal[k][2], internal_exact[k][2], 1e-3);
   }
   EXPECT_EQ(lines.back(), rule);
 }
@@ -166,12 +168,12 @@ TEST(CornerExampleReport, LayoutOfTheProblemFileDoesNotMatter) {
 
 // The tail of the report for the internal point counts 0 and -1.
 TEST(InternalPointTable, AbsentWithoutPointsAndEmptyForANegativeCount) {
-  LinearProblem problem;
+  Problem problem;
   const Harmonic f{[](double x, double y) { return 3 + 2 * x + 2 * y; },
                    [](double, double) { return Point{2, 2}; }};
-  problem.points = square(0.0, 0.0, 2.0, 2);
+  problem.points = bem_test::square_points(0.0, 0.0, 2.0, 2);
   problem.conditions = conditions_from(f, problem.points, [](int) { return 0; });
-  const std::string text = problem_text(problem);
+  const std::string text = bem_test::potential_linear_file(problem);
 
   const bem_test::ProgramRun none = run_linear(text);
   ASSERT_EQ(none.exit_status, 0) << none.standard_error;

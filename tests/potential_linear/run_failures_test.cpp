@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "common/numerics/quadrature.hpp"
-#include "tests/potential_linear/linear_problem.hpp"
+#include "tests/potential_linear/harmonic_conditions.hpp"
+#include "tests/support/refusal_check.hpp"
+#include "tests/support/report_matching.hpp"
 
 namespace {
 
@@ -37,14 +39,8 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, EndsWithTheDiagnosticAndKeepsTheEcho) {
   const RefusalCase& c = GetParam();
-  const bem_test::ProgramRun run = run_linear(replaced(corner_example(), c.from, c.to));
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_NE(run.standard_error.find("refused"), std::string::npos) << run.standard_error;
-  EXPECT_NE(run.standard_error.find(c.quantity), std::string::npos) << run.standard_error;
-  EXPECT_EQ(run.standard_output.find(stop_line), std::string::npos);
-  const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), c.last_report_line);
+  bem_test::expect_refusal(run_linear(replaced(corner_example(), c.from, c.to)), c.quantity,
+                           c.last_report_line);
 }
 
 const std::string internal_count_line =
@@ -102,10 +98,10 @@ TEST(ArithmeticFailure, InternalPointOnAGaussPointEndsWithAnInvalidOperation) {
 // to zero: the solver's message goes to the report, between the echo and the
 // results, and the run still ends normally.
 TEST(SingularSystem, MessageStandsInTheReportBeforeTheResults) {
-  LinearProblem problem;
+  Problem problem;
   problem.points = {{0.5, 0.0}, {1.5, 0.0}, {1.0, 1.0}};
-  problem.conditions = std::vector<NodeCondition>(6, NodeCondition{1, 0.0f});
-  const bem_test::ProgramRun run = run_linear(problem_text(problem));
+  problem.conditions = std::vector<std::vector<Condition>>(3, {{1, 0.0}, {1, 0.0}});
+  const bem_test::ProgramRun run = run_linear(bem_test::potential_linear_file(problem));
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_EQ(run.standard_output.find("SINGULARITY"), std::string::npos);
   const std::vector<std::string> lines = bem_test::report_lines(run.file("r.txt"));
@@ -114,7 +110,7 @@ TEST(SingularSystem, MessageStandsInTheReportBeforeTheResults) {
   ASSERT_LT(at + 1, lines.size()) << run.file("r.txt");
   EXPECT_EQ(lines[at].size(), 29u);
   EXPECT_EQ(lines[at - 1].substr(0, 5), "    3");  // the last conditions line
-  EXPECT_EQ(lines[at + 1], " " + std::string(79, '*'));
+  EXPECT_EQ(lines[at + 1], bem_test::rule_line());
   EXPECT_NE(run.standard_output.find(stop_line), std::string::npos);
 }
 

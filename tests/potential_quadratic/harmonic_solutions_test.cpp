@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/potential_quadratic/problem_writing.hpp"
-#include "tests/potential_quadratic/report_reading.hpp"
+#include "tests/potential_quadratic/circle_problems.hpp"
+#include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
 using quadratic_problem::Harmonic;
 using quadratic_problem::Point;
-using quadratic_report::Row;
+using bem_test::Row;
 
 bem_test::ProgramRun run(const std::string& program, const std::string& problem) {
   return bem_test::run_problem(program, problem);
@@ -31,7 +32,7 @@ std::string solved_report(const std::string& program, const std::string& problem
 }
 
 double largest_internal_error(const std::string& report, const Harmonic& h, std::size_t count) {
-  const std::vector<Row> rows = quadratic_report::internal_table(report);
+  const bem_test::Table rows = bem_test::report_tables(report).internal_potentials;
   EXPECT_EQ(rows.size(), count);
   double error = 0.0;
   for (const Row& row : rows) error = std::max(error, std::fabs(row[2] - h.u(row[0], row[1])));
@@ -87,9 +88,10 @@ TEST(HarmonicSolutions, CircleWithEachKindOfCondition) {
   for (const CircleCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string report = solved_report(
-        BEM_PROGRAM, quadratic_problem::circle_problem(E, r, c.clockwise, *c.solution, c.code, *c.internal));
+        BEM_PROGRAM, bem_test::potential_quadratic_file(quadratic_problem::circle_problem(
+                         E, r, c.clockwise, *c.solution, c.code, *c.internal)));
     const double sense = c.clockwise ? -1.0 : 1.0;
-    const std::vector<Row> nodes = quadratic_report::node_table(report);
+    const bem_test::Table nodes = bem_test::report_tables(report).nodes;
     ASSERT_EQ(nodes.size(), 2u * E);
     double potential_error = 0.0, derivative_error = 0.0;
     for (const Row& node : nodes) {
@@ -113,15 +115,16 @@ TEST(HarmonicSolutions, ErrorFallsUnderRefinementAndBeatsConstantElements) {
   for (int E : {8, 16, 32}) {
     SCOPED_TRACE("elements " + std::to_string(E));
     const std::string report = solved_report(
-        BEM_PROGRAM, quadratic_problem::circle_problem(E, r, false, cubic, [](int, int) { return 0; },
-                                                        central_points));
+        BEM_PROGRAM, bem_test::potential_quadratic_file(quadratic_problem::circle_problem(
+                         E, r, false, cubic, [](int, int) { return 0; }, central_points)));
     const double error = largest_internal_error(report, cubic, central_points.size());
     if (previous > 0.0) {
       EXPECT_LT(error, previous / 6.0);
     }
     previous = error;
     const std::string constant_report = solved_report(
-        BEM_CONSTANT_PROGRAM, quadratic_problem::constant_circle_problem(2 * E, r, cubic, central_points));
+        BEM_CONSTANT_PROGRAM, bem_test::potential_constant_file(quadratic_problem::constant_circle_problem(
+                                  2 * E, r, cubic, central_points)));
     const double constant_error = largest_internal_error(constant_report, cubic, central_points.size());
     EXPECT_LT(error, constant_error / 5.0) << "constant elements: " << constant_error;
   }
@@ -154,7 +157,7 @@ TEST(HarmonicSolutions, SquareWithDifferentConditionsOnTheTwoSidesOfEachCorner) 
     SCOPED_TRACE(fixture);
     const std::string report =
         solved_report(BEM_PROGRAM, bem_test::read_file(std::string(BEM_PROBLEMS) + "/" + fixture));
-    const std::vector<Row> nodes = quadratic_report::node_table(report);
+    const bem_test::Table nodes = bem_test::report_tables(report).nodes;
     ASSERT_EQ(nodes.size(), 16u);
     for (const Row& node : nodes) {
       const double x = node[0], y = node[1];
@@ -165,7 +168,7 @@ TEST(HarmonicSolutions, SquareWithDifferentConditionsOnTheTwoSidesOfEachCorner) 
       side_normal(x, y, false, nx, ny);
       EXPECT_NEAR(node[4], along(x, y, nx, ny), close(along(x, y, nx, ny))) << "after " << x << "," << y;
     }
-    const std::vector<Row> points = quadratic_report::internal_table(report);
+    const bem_test::Table points = bem_test::report_tables(report).internal_potentials;
     ASSERT_EQ(points.size(), 3u);
     for (const Row& p : points) EXPECT_NEAR(p[2], u(p[0], p[1]), close(u(p[0], p[1]))) << p[0] << "," << p[1];
   }

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/potential_quadratic/report_reading.hpp"
+#include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
+#include "tests/support/refusal_check.hpp"
+#include "tests/support/report_matching.hpp"
+#include "tests/support/report_tables.hpp"
 
 namespace {
 
@@ -20,15 +23,8 @@ bem_test::ProgramRun run(const std::string& problem) {
   return bem_test::run_problem(BEM_PROGRAM, problem);
 }
 
-std::vector<std::string> text_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0, end;
-  while ((end = text.find('\n', start)) != std::string::npos) {
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+using bem_test::text_lines;
+using bem_test::with_line;
 
 const char* const console_of_a_run =
     "NAME OF INPUT FILE (MAX. 10 CHART.)\r\nNAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
@@ -37,28 +33,22 @@ const char* const console_of_a_run =
 // The report of the square whose corners have the derivative on one side and the
 // potential on the other, against the lines of the layouts written out by hand
 // with the exact solution.  A results line may differ from its exact value by the
-// solver's rounding: there each field is compared as a number.
+// solver's rounding: there each field is compared as a number, to the report's
+// five digits and a little more.
 TEST(ProgramRun, SquareReportFollowsTheLayouts) {
   const bem_test::ProgramRun result = run(fixture("square-derivative-first.dat"));
   ASSERT_EQ(result.exit_status, 0) << result.standard_error;
   EXPECT_EQ(result.standard_error, "");
   EXPECT_EQ(result.standard_output, console_of_a_run);
 
-  const std::string report = result.file("r.txt");
-  const std::vector<std::string> lines = bem_test::report_lines(report);
-  const std::vector<std::string> expected = text_lines(fixture("square-derivative-first.report"));
-  ASSERT_EQ(report.substr(report.size() - 2), "\r\n");
-  ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == expected[i]) continue;
-    const int count = (int)expected[i].size() / 16;
-    const quadratic_report::Row got = quadratic_report::fields(lines[i], count);
-    const quadratic_report::Row exact = quadratic_report::fields(expected[i], count);
-    ASSERT_FALSE(exact.empty()) << "line " << i + 1 << ":\n" << lines[i] << "\n" << expected[i];
-    ASSERT_EQ(got.size(), exact.size()) << "line " << i + 1 << ":\n" << lines[i];
-    for (std::size_t f = 0; f < got.size(); ++f)
-      EXPECT_NEAR(got[f], exact[f], 1e-4 + 6e-5 * std::fabs(exact[f])) << "line " << i + 1;
+  std::vector<std::string> expected = text_lines(fixture("square-derivative-first.report"));
+  for (std::string& line : expected) {
+    const std::vector<double> exact = bem_test::e14_5_fields(line);
+    if (exact.empty()) continue;
+    line.clear();
+    for (double value : exact) line += bem_test::near_field(value, 1e-4 + 6e-5 * std::fabs(value));
   }
+  EXPECT_EQ(bem_test::report_mismatch(result.file("r.txt"), expected), "");
 }
 
 // One element runs from node 1 through node 2 back to node 1.  Such a boundary
@@ -72,7 +62,7 @@ TEST(ProgramRun, SingleElementGivesTwoNodeLines) {
   ASSERT_EQ(result.exit_status, 0) << result.standard_error;
   EXPECT_EQ(result.standard_output, console_of_a_run);
   const std::string report = result.file("r.txt");
-  const std::vector<quadratic_report::Row> nodes = quadratic_report::node_table(report);
+  const bem_test::Table nodes = bem_test::report_tables(report).nodes;
   ASSERT_EQ(nodes.size(), 2u);
   // node 1: its potential, then the derivative slots 3 (before) and 1 (after)
   EXPECT_EQ(nodes[0][0], 0.0);
@@ -83,7 +73,7 @@ TEST(ProgramRun, SingleElementGivesTwoNodeLines) {
   EXPECT_EQ(nodes[0][3], nodes[0][4]);  // the two slots of node 1 share one unknown
   const std::vector<std::string> lines = bem_test::report_lines(report);
   EXPECT_EQ(lines[lines.size() - 2].size(), 80u);  // the last node line
-  EXPECT_EQ(lines.back(), " " + std::string(79, '*'));
+  EXPECT_EQ(lines.back(), bem_test::rule_line());
 }
 
 // The coordinates are one list however they are spread over lines; each
@@ -129,14 +119,14 @@ TEST(ProgramRun, InternalPointTableFollowsTheCount) {
     ASSERT_EQ(result.exit_status, 0) << result.standard_error;
     const std::vector<std::string> lines = bem_test::report_lines(result.file("r.txt"));
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back(), " " + std::string(79, '*'));
+    EXPECT_EQ(lines.back(), bem_test::rule_line());
     const std::string& before_rule = lines[lines.size() - 2];
     if (c.heading) {
       EXPECT_EQ(before_rule, "");
       EXPECT_EQ(lines[lines.size() - 3], "         X               Y            POTENTIAL");
       EXPECT_EQ(lines[lines.size() - 5], "  INTERNAL POINTS");
     } else {
-      EXPECT_EQ(quadratic_report::fields(before_rule, 5).size(), 5u) << before_rule;
+      EXPECT_EQ(bem_test::e14_5_fields(before_rule).size(), 5u) << before_rule;
     }
   }
   const bem_test::ProgramRun at_end = run("square\n8 -2" + without_points);
@@ -169,7 +159,7 @@ TEST(ProgramRun, CornerWithTwoPotentialsTakesTheSlotMetFirst) {
   const std::string results_a = report_a.substr(report_a.find("  RESULTS"));
   const std::string results_b = report_b.substr(report_b.find("  RESULTS"));
   EXPECT_EQ(results_a, results_b);
-  const std::vector<quadratic_report::Row> nodes = quadratic_report::node_table(report_a);
+  const bem_test::Table nodes = bem_test::report_tables(report_a).nodes;
   ASSERT_EQ(nodes.size(), 16u);
   EXPECT_EQ(nodes[4][2], 9.0);            // u(3, 0), the value of element 2's slot
   EXPECT_EQ(nodes[4][3], nodes[4][4]);    // one derivative for both sides
@@ -183,13 +173,6 @@ TEST(ProgramRun, CornerWithTwoPotentialsTakesTheSlotMetFirst) {
 TEST(ProgramRun, RefusesWhatItCannotHold) {
   const std::string square = fixture("square-potential-first.dat");
   const std::string after_counts = square.substr(square.find('\n', square.find('\n') + 1));
-  auto with_line = [&](int line, const std::string& text) {
-    std::vector<std::string> lines = text_lines(square);
-    lines[line - 1] = text;
-    std::string joined;
-    for (const std::string& l : lines) joined += l + "\n";
-    return joined;
-  };
   struct Case {
     const char* name;
     std::string problem;
@@ -203,23 +186,17 @@ TEST(ProgramRun, RefusesWhatItCannotHold) {
        "  NUMBER OF INTERNAL POINTS=  0"},
       {"21 internal points", "t\n8 21" + after_counts, "internal point count 21 is above",
        "  NUMBER OF INTERNAL POINTS= 21"},
-      {"code 2 at a middle node", with_line(12, "0 2.25   2 5.0625   0 9"),
+      {"code 2 at a middle node", with_line(square, 12, "0 2.25   2 5.0625   0 9"),
        "boundary code 2 of element 2 at its second node is above",
        "     2        .2250000E+01     0      .5062500E+01     2      .9000000E+01     0"},
       // -1 does not fit the code's one column
-      {"code -1 at a first node", with_line(13, "-1 6   1 7.5   1 9"),
+      {"code -1 at a first node", with_line(square, 13, "-1 6   1 7.5   1 9"),
        "boundary code -1 of element 3 at its first node is below",
        "     3        .6000000E+01     *      .7500000E+01     1      .9000000E+01     1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const bem_test::ProgramRun result = run(c.problem);
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_NE(result.standard_error.find(c.message), std::string::npos) << result.standard_error;
-    EXPECT_EQ(result.standard_output.find("Stop"), std::string::npos);
-    const std::vector<std::string> lines = bem_test::report_lines(result.file("r.txt"));
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), c.last_line);
+    bem_test::expect_refusal(run(c.problem), c.message, c.last_line);
   }
 }
 
@@ -290,8 +267,9 @@ TEST(ProgramRun, SingularSystemIsReportedOnTheConsole) {
   EXPECT_EQ(out.substr(at + message.size() + 5), "\r\nStop - Program terminated.\r\n") << out;
   const std::string report = result.file("r.txt");
   EXPECT_EQ(report.find("SINGULARITY"), std::string::npos);
-  EXPECT_EQ(quadratic_report::node_table(report).size(), 16u);
-  EXPECT_EQ(quadratic_report::internal_table(report).size(), 3u);
+  const bem_test::ReportTables tables = bem_test::report_tables(report);
+  EXPECT_EQ(tables.nodes.size(), 16u);
+  EXPECT_EQ(tables.internal_potentials.size(), 3u);
 }
 
 // Three coincident nodes (element 2): the element's normal is 0/0.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include "common/numerics/quadratic_source_node.hpp"
 #include "common/numerics/quadrature.hpp"
@@ -32,46 +35,67 @@ TEST(ShapeFunction, SumsToOneAndInterpolatesAQuadratic) {
   }
 }
 
-TEST(QuadraticElement, StraightElementWithCentredMiddleNode) {
-  // from (1, 2) to (4, 6): length 5, direction (0.6, 0.8), right normal (0.8, -0.6)
-  const auto element = quadratic_element(1.0f, 2.0f, 2.5f, 4.0f, 4.0f, 6.0f);
-  EXPECT_EQ(element.a_x, 0.0f);
-  EXPECT_EQ(element.a_y, 0.0f);
-  EXPECT_EQ(element.b_x, 1.5f);
-  EXPECT_EQ(element.b_y, 2.0f);
+// Elements whose curve, length and normal are known in closed form: the
+// coefficients of the tangent dx/dxi = a_x xi + b_x (and of y), and at every
+// point of the 10-point rule the point, the jacobian and the unit normal (the
+// tangent turned clockwise).
+struct ElementCase {
+  const char* name;
+  float nodes[6];            // x1, y1, x2, y2, x3, y3
+  float a_x, a_y, b_x, b_y;  // exact
+  std::function<double(double)> x, y, jacobian, normal_x, normal_y;
+  double point_tolerance, tolerance;  // of the points; of the jacobian and the normal
+};
+
+void PrintTo(const ElementCase& c, std::ostream* out) { *out << c.name; }
+
+class KnownElement : public testing::TestWithParam<ElementCase> {};
+
+TEST_P(KnownElement, FollowsItsCurve) {
+  const ElementCase& c = GetParam();
+  const float* n = c.nodes;
+  const auto element = quadratic_element(n[0], n[1], n[2], n[3], n[4], n[5]);
+  EXPECT_EQ(element.a_x, c.a_x);
+  EXPECT_EQ(element.a_y, c.a_y);
+  EXPECT_EQ(element.b_x, c.b_x);
+  EXPECT_EQ(element.b_y, c.b_y);
   for (int i = 0; i < 10; ++i) {
     const float xi = bem_common::gauss_legendre_10.abscissa[i];
     const auto shape = shape_function(xi);
-    EXPECT_NEAR(element.point_x(shape), 2.5 + 1.5 * xi, 1e-6);
-    EXPECT_NEAR(element.point_y(shape), 4.0 + 2.0 * xi, 1e-6);
+    EXPECT_NEAR(element.point_x(shape), c.x(xi), c.point_tolerance) << "xi " << xi;
+    EXPECT_NEAR(element.point_y(shape), c.y(xi), c.point_tolerance) << "xi " << xi;
     const auto jn = jacobian_and_normal(element.tangent_x(xi), element.tangent_y(xi));
-    EXPECT_EQ(jn.jacobian, 2.5f);
-    EXPECT_FLOAT_EQ(jn.normal_x, 0.8f);
-    EXPECT_FLOAT_EQ(jn.normal_y, -0.6f);
+    EXPECT_NEAR(jn.jacobian, c.jacobian(xi), c.tolerance) << "xi " << xi;
+    EXPECT_NEAR(jn.normal_x, c.normal_x(xi), c.tolerance) << "xi " << xi;
+    EXPECT_NEAR(jn.normal_y, c.normal_y(xi), c.tolerance) << "xi " << xi;
   }
 }
 
-TEST(QuadraticElement, CurvedElementFollowsItsParabola) {
-  // nodes on y = x^2 at x = -1, 0, 2 are not equally spaced in x, so take a
-  // symmetric arc: (-1, 1), (0, 0), (1, 1); x(xi) = xi, y(xi) = xi^2
-  const auto element = quadratic_element(-1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f);
-  EXPECT_EQ(element.a_x, 0.0f);
-  EXPECT_EQ(element.b_x, 1.0f);
-  EXPECT_EQ(element.a_y, 2.0f);
-  EXPECT_EQ(element.b_y, 0.0f);
-  for (int i = 0; i < 10; ++i) {
-    const float xi = bem_common::gauss_legendre_10.abscissa[i];
-    const auto shape = shape_function(xi);
-    EXPECT_NEAR(element.point_x(shape), xi, 1e-7);
-    EXPECT_NEAR(element.point_y(shape), xi * xi, 1e-6);
-    const auto jn = jacobian_and_normal(element.tangent_x(xi), element.tangent_y(xi));
-    const double length = std::sqrt(1.0 + 4.0 * xi * xi);
-    EXPECT_NEAR(jn.jacobian, length, 1e-6);
-    // tangent (1, 2 xi) turned clockwise
-    EXPECT_NEAR(jn.normal_x, 2.0 * xi / length, 1e-6);
-    EXPECT_NEAR(jn.normal_y, -1.0 / length, 1e-6);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    QuadraticElement, KnownElement,
+    testing::Values(
+        // from (1, 2) to (4, 6): length 5, direction (0.6, 0.8), right normal (0.8, -0.6)
+        ElementCase{"StraightElementWithCentredMiddleNode",
+                    {1.0f, 2.0f, 2.5f, 4.0f, 4.0f, 6.0f},
+                    0.0f, 0.0f, 1.5f, 2.0f,
+                    [](double xi) { return 2.5 + 1.5 * xi; },
+                    [](double xi) { return 4.0 + 2.0 * xi; },
+                    [](double) { return 2.5; },
+                    [](double) { return 0.8; },
+                    [](double) { return -0.6; },
+                    1e-6, 1e-7},
+        // the symmetric arc of y = x^2 through (-1, 1), (0, 0), (1, 1): x(xi) = xi,
+        // y(xi) = xi^2, tangent (1, 2 xi)
+        ElementCase{"CurvedElementFollowsItsParabola",
+                    {-1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f},
+                    0.0f, 2.0f, 1.0f, 0.0f,
+                    [](double xi) { return xi; },
+                    [](double xi) { return xi * xi; },
+                    [](double xi) { return std::sqrt(1.0 + 4.0 * xi * xi); },
+                    [](double xi) { return 2.0 * xi / std::sqrt(1.0 + 4.0 * xi * xi); },
+                    [](double xi) { return -1.0 / std::sqrt(1.0 + 4.0 * xi * xi); },
+                    1e-7, 1e-7}),
+    [](const testing::TestParamInfo<ElementCase>& info) { return std::string(info.param.name); });
 
 TEST(QuadraticElement, StoredTangentGivesTheSameNormalToRounding) {
   // The potential program stores the tangent first, the elastic one does not.
@@ -95,32 +119,31 @@ TEST(QuadraticElementDeathTest, CoincidentNodesEndTheRunWithTheInvalidOperation)
 }
 
 TEST(SourceOnElement, FindsTheNodesOfEachElement) {
-  // six nodes, three elements starting at 1, 3, 5; the last one ends at node 1
-  const int node_count = 6;
   struct Case {
-    int j;
+    int node_count;
+    int j;         // the element's first node
     int nodes[3];  // its nodes as local nodes 1, 2, 3
-  } elements[] = {{1, {1, 2, 3}}, {3, {3, 4, 5}}, {5, {5, 6, 1}}};
+  } elements[] = {
+      // six nodes, three elements starting at 1, 3, 5; the last one ends at node 1
+      {6, 1, {1, 2, 3}},
+      {6, 3, {3, 4, 5}},
+      {6, 5, {5, 6, 1}},
+      // a single element takes node 1 as its first and its third node: the third counts
+      {2, 1, {1, 2, 1}},
+  };
   for (const Case& element : elements) {
-    for (int i = 1; i <= node_count; ++i) {
+    for (int i = 1; i <= element.node_count; ++i) {
       int expected_local = 0;
       for (int k = 0; k < 3; ++k)
         if (element.nodes[k] == i) expected_local = k + 1;
-      EXPECT_EQ(bem_common::source_on_element(i, element.j, node_count), expected_local != 0)
-          << "node " << i << " element from " << element.j;
+      EXPECT_EQ(bem_common::source_on_element(i, element.j, element.node_count), expected_local != 0)
+          << "node " << i << " element from " << element.j << " of " << element.node_count;
       if (expected_local != 0) {
-        EXPECT_EQ(bem_common::source_local_node(i, element.j, node_count), expected_local)
-            << "node " << i << " element from " << element.j;
+        EXPECT_EQ(bem_common::source_local_node(i, element.j, element.node_count), expected_local)
+            << "node " << i << " element from " << element.j << " of " << element.node_count;
       }
     }
   }
-}
-
-TEST(SourceOnElement, SingleElementTakesNodeOneAsItsThirdNode) {
-  EXPECT_TRUE(bem_common::source_on_element(1, 1, 2));
-  EXPECT_TRUE(bem_common::source_on_element(2, 1, 2));
-  EXPECT_EQ(bem_common::source_local_node(1, 1, 2), 3);
-  EXPECT_EQ(bem_common::source_local_node(2, 1, 2), 2);
 }
 
 }  // namespace

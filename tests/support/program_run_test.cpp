@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 // open and never brings an answer, so it waits until it is killed.
 TEST(RunTimeLimit, AProgramWaitingForAnAnswerIsKilledAtTheLimit) {
   bem_test::RunRequest request;
-  request.program = BEM_PROGRAM;
+  request.program = BEM_POTENTIAL_CONSTANT;
   request.standard_input_held_open = true;
   request.time_limit = 500ms;
   const auto started = std::chrono::steady_clock::now();
@@ -34,7 +34,7 @@ TEST(RunTimeLimit, AProgramWaitingForAnAnswerIsKilledAtTheLimit) {
 // to its end within the limit and is not killed.
 TEST(RunTimeLimit, ARunThatEndsInTimeIsNotKilled) {
   bem_test::RunRequest request;
-  request.program = BEM_PROGRAM;
+  request.program = BEM_POTENTIAL_CONSTANT;
   request.standard_input = "p.dat\nr.txt\n";
   request.standard_input_held_open = true;
   request.files["p.dat"] = bem_test::read_file(BEM_EXAMPLES "/potential-constant-square.dat");

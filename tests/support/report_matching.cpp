@@ -1,12 +1,13 @@
-#include "tests/potential_constant/report_matching.hpp"
+#include "tests/support/report_matching.hpp"
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "tests/support/program_run.hpp"
 
-namespace potential_constant_test {
+namespace bem_test {
 
 namespace {
 
@@ -25,6 +26,11 @@ bool is_e14_5_field(const std::string& field) {
   return true;
 }
 
+// Two blanks and an E14.5 field.
+bool is_result_field(const std::string& field) {
+  return field.size() == 16 && field.compare(0, 2, "  ") == 0 && is_e14_5_field(field.substr(2));
+}
+
 std::string line_mismatch(const std::string& actual, const std::string& expected) {
   std::size_t a = 0;
   std::size_t e = 0;
@@ -36,8 +42,7 @@ std::string line_mismatch(const std::string& actual, const std::string& expected
       const double value = std::strtod(placeholder.substr(0, tilde).c_str(), nullptr);
       const double tolerance = std::strtod(placeholder.substr(tilde + 1).c_str(), nullptr);
       const std::string field = actual.substr(a, 16);
-      if (field.size() != 16 || field.compare(0, 2, "  ") != 0 ||
-          !is_e14_5_field(field.substr(2))) {
+      if (!is_result_field(field)) {
         return "field at column " + std::to_string(a + 1) + " is not an E14.5 field: '" + field + "'";
       }
       const double printed = std::strtod(field.c_str(), nullptr);
@@ -61,13 +66,40 @@ std::string line_mismatch(const std::string& actual, const std::string& expected
 
 }  // namespace
 
-std::string rule() { return " " + std::string(79, '*'); }
+std::string rule_line() { return " " + std::string(79, '*'); }
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> blocks) {
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& block : blocks) lines.insert(lines.end(), block.begin(), block.end());
+  return lines;
+}
+
+std::string title_line(const std::string& title) {
+  return title.size() >= 80 ? title.substr(0, 80) : title + std::string(80 - title.size(), ' ');
+}
+
+std::string near_field(double value, double tolerance) {
+  char text[64];
+  std::snprintf(text, sizeof text, "{%.9g~%.9g}", value, tolerance);
+  return text;
+}
+
+std::vector<double> e14_5_fields(const std::string& line) {
+  std::vector<double> values;
+  if (line.empty() || line.size() % 16 != 0) return values;
+  for (std::size_t at = 0; at < line.size(); at += 16) {
+    const std::string field = line.substr(at, 16);
+    if (!is_result_field(field)) return {};
+    values.push_back(std::strtod(field.c_str(), nullptr));
+  }
+  return values;
+}
 
 std::string report_mismatch(const std::string& report, const std::vector<std::string>& expected) {
   if (report.size() < 2 || report.compare(report.size() - 2, 2, "\r\n") != 0) {
     return "the report does not end with CR LF";
   }
-  return lines_mismatch(bem_test::report_lines(report), expected);
+  return lines_mismatch(report_lines(report), expected);
 }
 
 std::string lines_mismatch(const std::vector<std::string>& lines,
@@ -86,4 +118,4 @@ std::string lines_mismatch(const std::vector<std::string>& lines,
   return "";
 }
 
-}  // namespace potential_constant_test
+}  // namespace bem_test
