@@ -853,18 +853,23 @@ def random_problem(program, rng, index, internal_count=None):
             return outside_points(count, curve, rng, centre=centre, near=rng.randint(0, count))
         return inside_points(count, curve, rng, centre=centre, near=rng.randint(0, count))
 
+    def outer_and_hole(n_outer, n_hole):
+        """An outer boundary, a hole inside it and internal points between the two."""
+        hole_radius = rng.uniform(0.15, 0.45)
+        outer = around(n_outer)
+        hole = star_points(n_hole, hole_radius * radius * (1 - wave), rng, centre=centre,
+                           wave=rng.uniform(0, 0.2), lobes=rng.randint(1, 3), clockwise=True)
+        internal = [(centre[0] + rr * math.cos(t), centre[1] + rr * math.sin(t))
+                    for t, rr in ((rng.uniform(0, 6.3),
+                                   radius * (1 - wave) * rng.uniform(hole_radius * 1.4, 0.9))
+                                  for _ in range(count_internal))]
+        return outer, hole, internal
+
     if program in ("bem-potential-constant", "bem-potential-constant-multi"):
         if program == "bem-potential-constant-multi" and rng.random() < 0.6:
             n_outer = rng.randint(8, 60)
             n_hole = rng.randint(4, min(40, 100 - n_outer))
-            hole_radius = rng.uniform(0.15, 0.45)
-            outer = around(n_outer)
-            hole = star_points(n_hole, hole_radius * radius * (1 - wave), rng, centre=centre,
-                               wave=rng.uniform(0, 0.2), lobes=rng.randint(1, 3), clockwise=True)
-            internal = [(centre[0] + rr * math.cos(t), centre[1] + rr * math.sin(t))
-                        for t, rr in ((rng.uniform(0, 6.3),
-                                       radius * (1 - wave) * rng.uniform(hole_radius * 1.4, 0.9))
-                                      for _ in range(count_internal))]
+            outer, hole, internal = outer_and_hole(n_outer, n_hole)
             f = Harmonic(rng, 1.0 / max(1.0, radius))
             order = [(outer, random_codes(n_outer, rng)), (hole, random_codes(n_hole, rng))]
             if rng.random() < 0.5:
@@ -908,14 +913,7 @@ def random_problem(program, rng, index, internal_count=None):
         if rng.random() < 0.5:
             n_outer = rng.randint(8, 34)
             n_hole = rng.randint(4, 50 - n_outer)
-            hole_radius = rng.uniform(0.15, 0.45)
-            outer = around(n_outer)
-            hole = star_points(n_hole, hole_radius * radius * (1 - wave), rng, centre=centre,
-                               wave=rng.uniform(0, 0.2), lobes=rng.randint(1, 3), clockwise=True)
-            internal = [(centre[0] + rr * math.cos(t), centre[1] + rr * math.sin(t))
-                        for t, rr in ((rng.uniform(0, 6.3),
-                                       radius * (1 - wave) * rng.uniform(hole_radius * 1.4, 0.9))
-                                      for _ in range(count_internal))]
+            outer, hole, internal = outer_and_hole(n_outer, n_hole)
             pts = outer + hole
             codes = [rng.choice((0, 1)) for _ in range(2 * len(pts))]
             codes[0] = codes[1] = 0
