@@ -37,6 +37,11 @@ void InputStream::fail(const std::string& text) const {
   fatal_io_error(6500, IoStatement::read, name_, text);
 }
 
+void InputStream::record_too_long(const std::string& where) const {
+  fail("a record of " + what_ + " is longer than " + std::to_string(longest_record_) + " bytes" +
+       where);
+}
+
 bool InputStream::fetch() {
   if (ended_) return false;
   // What was given out is dropped; what is still ahead (a run being looked at)
@@ -67,9 +72,7 @@ bool InputStream::filler_run_is_data() {
       ++run;
       // The run would be part of this record unless the input ends in it; it is
       // not looked at further than a record may reach.
-      if (record_length_ + run > longest_record_)
-        fail("a record of " + what_ + " is longer than " + std::to_string(longest_record_) +
-             " bytes, in a run of NUL or Ctrl-Z bytes");
+      if (record_length_ + run > longest_record_) record_too_long(", in a run of NUL or Ctrl-Z bytes");
     }
     if (position_ + run < buffer_.size()) {
       filler_data_ = run;
@@ -84,8 +87,7 @@ void InputStream::count_in_record(unsigned char byte) {
     record_length_ = 0;
     return;
   }
-  if (++record_length_ > longest_record_)
-    fail("a record of " + what_ + " is longer than " + std::to_string(longest_record_) + " bytes");
+  if (++record_length_ > longest_record_) record_too_long("");
 }
 
 int InputStream::next() {

@@ -52,6 +52,7 @@ class InputStream {
   bool filler_run_is_data();
   void count_in_record(unsigned char byte);
   [[noreturn]] void fail(const std::string& text) const;
+  [[noreturn]] void record_too_long(const std::string& where) const;
 
   int descriptor_;
   std::string name_;

@@ -1,6 +1,5 @@
 #include "common/io/units.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>

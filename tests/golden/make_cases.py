@@ -301,6 +301,18 @@ def pairs_text(points, per_line=1):
     return "\n".join(lines) + "\n"
 
 
+def constant_elements(points, last_nodes):
+    """(j, first end, second end, midpoint) of each constant element; each boundary,
+    ending at one of last_nodes, closes on its own first point."""
+    first = 1
+    for b in last_nodes:
+        for j in range(first, b + 1):
+            a = points[j - 1]
+            e = points[j] if j < b else points[first - 1]
+            yield j, a, e, ((a[0] + e[0]) / 2, (a[1] + e[1]) / 2)
+        first = b + 1
+
+
 def constant_potential(title, points, codes, field, internal, boundaries=None, per_line=1):
     """bem-potential-constant, or -multi with boundaries = [last node, ...] (or [] for 0)."""
     n = len(points)
@@ -309,16 +321,10 @@ def constant_potential(title, points, codes, field, internal, boundaries=None, p
     if boundaries is not None:
         text += " %d" % len(boundaries) + "".join(" %d" % b for b in boundaries)
     text += "\n" + pairs_text(points, per_line)
-    first = 1
-    for b in last:
-        for j in range(first, b + 1):
-            a = points[j - 1]
-            e = points[j] if j < b else points[first - 1]
-            mid = ((a[0] + e[0]) / 2, (a[1] + e[1]) / 2)
-            code = codes[j - 1]
-            value = field.u(mid) if code <= 0 else derivative(field, mid, right_normal(a, e))
-            text += "%d %s\n" % (code, num(value))
-        first = b + 1
+    for j, a, e, mid in constant_elements(points, last):
+        code = codes[j - 1]
+        value = field.u(mid) if code <= 0 else derivative(field, mid, right_normal(a, e))
+        text += "%d %s\n" % (code, num(value))
     if internal:
         text += pairs_text(internal, 2)
     return text
@@ -367,20 +373,14 @@ def elastic_constant(title, points, codes, field, internal, G, nu, boundaries=No
     text = title + "\n%d %d %d %s %s %s\n" % (n, len(internal), len(boundaries or []),
                                                " ".join(map(str, listed)), num(G), num(nu))
     text += pairs_text(points)
-    first = 1
-    for b in last:
-        for j in range(first, b + 1):
-            a = points[j - 1]
-            e = points[j] if j < b else points[first - 1]
-            mid = ((a[0] + e[0]) / 2, (a[1] + e[1]) / 2)
-            u = field.u(mid)
-            t = traction(field, mid, right_normal(a, e))
-            parts = []
-            for d in range(2):
-                code = codes[2 * (j - 1) + d]
-                parts.append("%d %s" % (code, num(t[d] if code > 0 else u[d])))
-            text += " ".join(parts) + "\n"
-        first = b + 1
+    for j, a, e, mid in constant_elements(points, last):
+        u = field.u(mid)
+        t = traction(field, mid, right_normal(a, e))
+        parts = []
+        for d in range(2):
+            code = codes[2 * (j - 1) + d]
+            parts.append("%d %s" % (code, num(t[d] if code > 0 else u[d])))
+        text += " ".join(parts) + "\n"
     if internal:
         text += pairs_text(internal, 2)
     return text
