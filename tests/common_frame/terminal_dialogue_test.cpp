@@ -70,7 +70,8 @@ TerminalRun run_on_terminal(const std::string& typed,
     ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
   }
-  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  // A death by a signal is not an exit status: it leaves -1, which no test expects.
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   ::close(master);
   return run;
 }

@@ -9,5 +9,5 @@ build="${1:-build}"
 python3 "$here/make_cases.py" golden "$here/cases"
 cmake --build "$build" --target golden_tests -j8
 rm -rf "$here/expected"
-BEM_GOLDEN_BLESS=1 "$build/tests/golden/golden_tests" --gtest_brief=1
+"$build/tests/golden/golden_tests" --bless --gtest_brief=1
 git -C "$here" status --short -- cases expected

@@ -1,15 +1,16 @@
 // The golden reports: every program runs on each problem file under cases/ and
-// on each file in examples/, and its report, standard output and exit status
-// must equal the expected files byte for byte.  The expected files are the
-// verified reports; tests/golden/bless.sh re-creates them, which is done only
-// for a deliberate change of a report.
+// on each file in examples/, and its report, standard output, standard error
+// and exit status must equal the expected files byte for byte.  The expected
+// files are the verified reports; tests/golden/bless.sh re-creates them, which
+// is done only for a deliberate change of a report, by the argument --bless
+// that ctest never passes.  Nothing in the environment changes what is checked.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
@@ -79,10 +80,9 @@ std::vector<GoldenCase> golden_cases() {
   return cases;
 }
 
-bool blessing() {
-  const char* value = std::getenv("BEM_GOLDEN_BLESS");
-  return value && std::string(value) == "1";
-}
+// Set by --bless on the command line: the runs write the expected files
+// instead of being compared with them.
+bool blessing = false;
 
 void write_file(const std::string& path, const std::string& content) {
   ::mkdir((golden_dir + "/expected").c_str(), 0777);
@@ -109,6 +109,9 @@ std::string first_difference(const std::string& expected, const std::string& act
   return "the line ends differ";
 }
 
+// What each case's expected files hold.
+const char* const expected_extensions[] = {".report", ".stdout", ".stderr", ".status"};
+
 class GoldenReport : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenReport, MatchesTheExpectedFiles) {
@@ -117,18 +120,21 @@ TEST_P(GoldenReport, MatchesTheExpectedFiles) {
   const bem_test::ProgramRun run =
       bem_test::run_problem(program_dir + "/" + c.program, bem_test::read_file(c.problem));
   const std::string report = run.exists("r.txt") ? run.file("r.txt") : "<no report>";
-  const std::string status = std::to_string(run.exit_status) + "\n";
-  if (blessing()) {
+  const std::string status = bem_test::ending(run) + "\n";
+  if (blessing) {
     write_file(c.expected + ".report", report);
     write_file(c.expected + ".stdout", run.standard_output);
+    write_file(c.expected + ".stderr", run.standard_error);
     write_file(c.expected + ".status", status);
     return;
   }
-  ASSERT_TRUE(file_exists(c.expected + ".report")) << "no expected files for " << c.problem;
+  for (const char* extension : expected_extensions)
+    ASSERT_TRUE(file_exists(c.expected + extension)) << "no " << c.expected << extension;
   const std::string expected_report = bem_test::read_file(c.expected + ".report");
   EXPECT_TRUE(report == expected_report) << c.problem << ", report "
                                          << first_difference(expected_report, report);
   EXPECT_EQ(run.standard_output, bem_test::read_file(c.expected + ".stdout")) << c.problem;
+  EXPECT_EQ(run.standard_error, bem_test::read_file(c.expected + ".stderr")) << c.problem;
   EXPECT_EQ(status, bem_test::read_file(c.expected + ".status"))
       << c.problem << "\n" << run.standard_error;
 }
@@ -149,7 +155,7 @@ TEST(GoldenSet, EveryExpectedFileHasItsProblem) {
   for (const GoldenCase& c : golden_cases()) known.insert(c.expected);
   for (const std::string& program : programs) {
     const std::string directory = golden_dir + "/expected/" + program;
-    for (const char* extension : {".report", ".stdout", ".status"})
+    for (const char* extension : expected_extensions)
       for (const std::string& name : names_in(directory, extension))
         EXPECT_TRUE(known.count(directory + "/" + name)) << directory + "/" + name + extension;
   }
@@ -162,3 +168,17 @@ TEST(GoldenSet, EveryProgramHasCases) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  for (int k = 1; k < argc; ++k) {
+    if (std::string(argv[k]) == "--bless") {
+      blessing = true;
+    } else {
+      std::fprintf(stderr, "golden_tests: unknown argument %s (only --bless and gtest's own)\n",
+                   argv[k]);
+      return 2;
+    }
+  }
+  return RUN_ALL_TESTS();
+}

@@ -240,7 +240,7 @@ ProgramRun run_program(const RunRequest& request) {
                   << " ms and was killed";
   }
   if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) run.exit_status = 128 + WTERMSIG(status);
+  else if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   run.standard_output = read_file(output_path);
   run.standard_error = read_file(error_path);
   ::unlink(input_path.c_str());
@@ -248,6 +248,11 @@ ProgramRun run_program(const RunRequest& request) {
   ::unlink(error_path.c_str());
   end_fifo_writers(fifo_writers);
   return run;
+}
+
+std::string ending(const ProgramRun& run) {
+  if (run.signal != 0) return "killed by signal " + std::to_string(run.signal);
+  return std::to_string(run.exit_status);
 }
 
 ProgramRun run_problem(const std::string& program, const std::string& problem) {

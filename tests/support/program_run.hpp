@@ -13,7 +13,11 @@ namespace bem_test {
 struct ProgramRun {
   std::string standard_output;
   std::string standard_error;
-  int exit_status = -1;  // the process's exit status (128 + n for a signal n)
+  // The status the program exited with; -1 when it did not exit but was killed
+  // by a signal, which `signal` then names.  A program's own failure exits 129,
+  // 131 and 132 are exit statuses; a death by SIGILL or SIGFPE is not one of them.
+  int exit_status = -1;
+  int signal = 0;
   bool overran = false;  // killed at the time limit (the test has failed)
   std::string directory;  // removed with its files when the last copy of the run goes
   // The content of a file in the run's directory ("" when absent); exists() tells.
@@ -53,6 +57,10 @@ struct RunRequest {
 };
 
 ProgramRun run_program(const RunRequest& request);
+
+// How the run ended, for a golden file or a failure message: the exit status,
+// or "killed by signal N".
+std::string ending(const ProgramRun& run);
 
 // The usual run: the problem text as p.dat, the answers p.dat and r.txt.
 ProgramRun run_problem(const std::string& program, const std::string& problem);

@@ -24,7 +24,8 @@ TEST(RunTimeLimit, AProgramWaitingForAnAnswerIsKilledAtTheLimit) {
   EXPECT_NONFATAL_FAILURE(run = bem_test::run_program(request), "ms and was killed");
   const auto took = std::chrono::steady_clock::now() - started;
   EXPECT_TRUE(run.overran);
-  EXPECT_EQ(run.exit_status, 128 + SIGKILL);
+  EXPECT_EQ(run.signal, SIGKILL);
+  EXPECT_EQ(run.exit_status, -1);
   EXPECT_GE(took, 500ms);
   EXPECT_LT(took, 10s);
   EXPECT_EQ(run.standard_output, "NAME OF INPUT FILE (MAX. 10 CHART.)");
@@ -44,5 +45,33 @@ TEST(RunTimeLimit, ARunThatEndsInTimeIsNotKilled) {
   EXPECT_EQ(run.exit_status, 0) << run.standard_error;
   EXPECT_TRUE(run.exists("r.txt"));
 }
+
+// A death by a signal is told apart from an exit status: a test that expects
+// the overflow exit 132 must not pass when the program was killed by SIGILL
+// (128 + 4) or SIGFPE itself.
+struct Ending {
+  const char* command;
+  int exit_status;
+  int signal;
+  const char* told;
+};
+
+class RunEnding : public testing::TestWithParam<Ending> {};
+
+TEST_P(RunEnding, IsAnExitStatusOrASignal) {
+  bem_test::RunRequest request;
+  request.program = "/bin/sh";
+  request.arguments = {"-c", GetParam().command};
+  const auto run = bem_test::run_program(request);
+  EXPECT_EQ(run.exit_status, GetParam().exit_status);
+  EXPECT_EQ(run.signal, GetParam().signal);
+  EXPECT_EQ(bem_test::ending(run), GetParam().told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, RunEnding,
+    testing::Values(Ending{"exit 132", 132, 0, "132"}, Ending{"exit 0", 0, 0, "0"},
+                    Ending{"kill -ILL $$", -1, SIGILL, "killed by signal 4"},
+                    Ending{"kill -FPE $$", -1, SIGFPE, "killed by signal 8"}));
 
 }  // namespace
