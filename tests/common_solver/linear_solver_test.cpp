@@ -1,6 +1,7 @@
 // Gaussian elimination with the first passing pivot, in place.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -132,6 +133,28 @@ TEST_F(SolverTest, MessageGoesIntoTheReportWhereTheProgramSaysSo) {
   EXPECT_EQ(bem_common::take_memory_output(6), " **** SINGULARITY IN ROW    1\r\n");
   EXPECT_EQ(s.b[0], 1.0f);
   EXPECT_EQ(s.b[1], 2.0f);
+}
+
+// Forty pivots of magnitude 10 multiply to 1E40, beyond the 32-bit range: the
+// product is held at the largest 32-bit value, with the sign of the product,
+// and the run goes on instead of trapping on the store.  The solution stands.
+TEST_F(SolverTest, DeterminantBeyondTheThirtyTwoBitRangeIsHeldAtTheLargestValue) {
+  for (const float sign : {1.0f, -1.0f}) {
+    const std::int32_t n = 40;
+    std::vector<float> rows(n * n, 0.0f);
+    std::vector<float> rhs(n);
+    for (int i = 0; i < n; ++i) {
+      rows[i * n + i] = 10.0f;
+      rhs[i] = 5.0f * (i + 1);
+    }
+    rows[n * n - 1] = sign * 10.0f;  // the last pivot carries the sign
+    System s(n, rows, rhs);
+    s.solve();
+    EXPECT_EQ(s.determinant, sign * FLT_MAX);
+    EXPECT_EQ(s.b[0], 0.5f);
+    EXPECT_EQ(s.b[n - 1], sign * 20.0f);
+    EXPECT_EQ(console, "");
+  }
 }
 
 }  // namespace

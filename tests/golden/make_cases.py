@@ -14,7 +14,10 @@ only on the seeds written here: running the script again gives the same files.
 import math
 import os
 import random
+import re
+import struct
 import sys
+from fractions import Fraction
 
 PROGRAMS = [
     "bem-potential-constant",
@@ -27,10 +30,57 @@ PROGRAMS = [
 
 
 def num(v):
-    """A real with nine significant digits (negative zero as 0)."""
+    """A real with nine significant digits (negative zero as 0); an Exact value
+    with every digit of it."""
     if v == 0:
         return "0"
+    if isinstance(v, Exact):
+        return repr(float(v))
     return "%.9g" % v
+
+
+# ---------------------------------------------------------------- 32-bit reals
+
+class Exact(float):
+    """A value that is a 32-bit real, written with all its digits so that the
+    reader stores exactly it."""
+
+
+def rounded(q, bits):
+    """The Fraction q rounded to `bits` significant bits, ties to even."""
+    if q == 0:
+        return Fraction(0)
+    sign, q = (-1 if q < 0 else 1), abs(q)
+    e = q.numerator.bit_length() - q.denominator.bit_length()
+    if Fraction(2) ** e > q:
+        e -= 1
+    scale = Fraction(2) ** (bits - 1 - e)
+    m = q * scale
+    whole = m.numerator // m.denominator
+    rest = m - whole
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and whole % 2 == 1):
+        whole += 1
+    return sign * whole / scale
+
+
+def stored(q):
+    """An extended-precision result (64-bit significand) stored as a 32-bit real."""
+    return rounded(rounded(Fraction(q), 64), 24)
+
+
+def read_real(text):
+    """The 32-bit real the reader makes of a decimal text."""
+    return stored(Fraction(text))
+
+
+def gauss_point(x1, y1, x2, y2, k=0):
+    """The k-th 4-point Gauss point of the straight element from (x1, y1) to (x2, y2),
+    all 32-bit reals, as the element integration places it: (xi h + c) stored."""
+    xi = Fraction(struct.unpack(">f", bytes.fromhex(("3F5C736E", "BF5C736E", "3EAE11FF",
+                                                     "BEAE11FF")[k]))[0])
+    hx, hy = stored((x2 - x1) / 2), stored((y2 - y1) / 2)
+    cx, cy = stored((x2 + x1) / 2), stored((y2 + y1) / 2)
+    return Exact(stored(xi * hx + cx)), Exact(stored(xi * hy + cy))
 
 
 # ---------------------------------------------------------------- geometry
@@ -435,6 +485,279 @@ def elastic_with_corner(codes, element, direction, before, after):
 
 # ---------------------------------------------------------------- the golden set
 
+# ---------------------------------------------------------------- sloped sides whose
+# points stay exactly collinear as 32-bit reals, with source points on the lines of
+# other elements: the orientation value is then exactly 0 while the slope form of the
+# distance leaves the rounding of the stored slope in it.
+
+LATTICE_UNIT = 2.0 ** -14   # coordinates are multiples of this: exact 32-bit reals
+LATTICE_STEP = 12           # corners on a lattice of 12 units: a side splits at twelfths
+
+
+def lattice_corners(rng, count, radius, centre, clockwise=False):
+    """Corners of an irregular star-shaped polygon, on the lattice; a reflex corner
+    lets the line of a side run on into the region."""
+    step = LATTICE_STEP * LATTICE_UNIT
+    corners = []
+    for t in sorted(rng.uniform(0, 2 * math.pi) for _ in range(count)):
+        r = radius * rng.uniform(0.55, 1.0)
+        p = (round((centre[0] + r * math.cos(t)) / step) * step,
+             round((centre[1] + r * math.sin(t)) / step) * step)
+        if not corners or p != corners[-1]:
+            corners.append(p)
+    if corners[0] == corners[-1]:
+        corners.pop()
+    if clockwise:
+        corners = [corners[0]] + corners[:0:-1]
+    return corners
+
+
+def lattice_point(a, b, t):
+    """The point t twelfths of the way from corner a to corner b (t may lie outside
+    0 to 12): exactly on the side's line."""
+    return (Exact(a[0] + (b[0] - a[0]) * t / LATTICE_STEP),
+            Exact(a[1] + (b[1] - a[1]) * t / LATTICE_STEP))
+
+
+def cut_sides(rng, corners, per_side):
+    """The boundary points of a lattice polygon: side k cut unevenly into
+    per_side(k) elements."""
+    points = []
+    for k, a in enumerate(corners):
+        b = corners[(k + 1) % len(corners)]
+        points.append((Exact(a[0]), Exact(a[1])))
+        for t in sorted(rng.sample(range(1, LATTICE_STEP), per_side(k) - 1)):
+            points.append(lattice_point(a, b, t))
+    return points
+
+
+def inside_polygon(corners, p):
+    x, y = p
+    inside = False
+    for k, (x1, y1) in enumerate(corners):
+        x2, y2 = corners[(k + 1) % len(corners)]
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            inside = not inside
+    return inside
+
+
+def segment_distance(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    t = max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
+
+
+def points_on_side_lines(rng, polygons, inside, count, margin=0.05):
+    """Points of the region exactly on the line of a side of one of the polygons,
+    off the side and at least `margin` from every side."""
+    sides = [(poly[k], poly[(k + 1) % len(poly)]) for poly in polygons for k in range(len(poly))]
+    found = []
+    for a, b in sides:
+        for t in list(range(-8 * LATTICE_STEP, 0)) + list(range(LATTICE_STEP + 1, 9 * LATTICE_STEP)):
+            p = lattice_point(a, b, t)
+            if inside(p) and min(segment_distance(p, u, v) for u, v in sides) > margin:
+                found.append(p)
+    rng.shuffle(found)
+    return list(dict.fromkeys(found))[:count]
+
+
+def sloped_sides_problem(program, rng):
+    """A lattice polygon (with a lattice hole in the several-boundaries programs)
+    whose sloped sides are cut into several elements, and internal points on the
+    lines of sides; values from an exact solution."""
+    limit = {"bem-potential-constant": 100, "bem-potential-constant-multi": 100,
+             "bem-potential-linear": 80, "bem-elastic-constant": 50}[program]
+    centre = (rng.uniform(-1, 1), rng.uniform(-1, 1))
+    outer = lattice_corners(rng, rng.randint(6, 8), rng.uniform(2.5, 4.0), centre)
+    polygons = [outer]
+    if program in ("bem-potential-constant-multi", "bem-elastic-constant"):
+        polygons.append(lattice_corners(rng, rng.randint(4, 5), 0.6, centre, clockwise=True))
+    per = max(2, min(6, limit // sum(len(poly) for poly in polygons)))
+    pieces = [cut_sides(rng, poly, lambda k: rng.randint(2, per)) for poly in polygons]
+    points = [p for piece in pieces for p in piece]
+    lasts = [sum(len(piece) for piece in pieces[:k + 1]) for k in range(len(pieces))]
+    inside = lambda p: inside_polygon(outer, p) and not any(
+        inside_polygon(hole, p) for hole in polygons[1:])
+    internal = points_on_side_lines(rng, polygons, inside, 20)
+    title = "Lattice polygon: sloped sides cut unevenly, points on the lines of sides"
+    if program.startswith("bem-potential-constant"):
+        boundaries = lasts if program.endswith("multi") else None
+        return constant_potential(title, points, random_codes(len(points), rng),
+                                  Harmonic(rng, 0.4), internal, boundaries=boundaries)
+    if program == "bem-potential-linear":
+        codes = element_codes(random_codes(len(points), rng), 2)
+        codes[0] = 0
+        return linear_potential(title, points, codes, Harmonic(rng, 0.4), internal)
+    G, nu = rng.uniform(0.5, 100.0), rng.uniform(0.05, 0.45)
+    codes = [rng.choice((0, 1)) for _ in range(2 * len(points))]
+    codes[0] = codes[1] = 0
+    return elastic_constant(title, points, codes, LinearField(rng, G, nu), internal, G, nu,
+                            boundaries=lasts)
+
+
+# ---------------------------------------------------------------- runs that end early:
+# reading faults, refused values and the failure exits of the arithmetic, each made
+# from a valid problem by changing one value (or cutting the file short).
+
+def tokens(text):
+    """(start, end) of every value after the title line."""
+    body = text.index("\n") + 1
+    return [(body + m.start(), body + m.end()) for m in re.finditer(r"\S+", text[body:])]
+
+
+def with_value(text, k, new):
+    """The text with its k-th value (0 the first count) replaced by `new`."""
+    start, end = tokens(text)[k]
+    return text[:start] + new + text[end:]
+
+
+def value(text, k):
+    start, end = tokens(text)[k]
+    return text[start:end]
+
+
+def cut_after(text, k):
+    """The text up to the line end after its k-th value: the file ends there."""
+    end = tokens(text)[k][1]
+    return text[:end] + "\n"
+
+
+def layout(program, text):
+    """Where the lists of a problem text start, as value indexes: the first
+    coordinate, the first boundary condition, the first internal point, and the
+    values per element of each."""
+    v = [value(text, k) for k in range(2)]
+    n, internal = int(v[0]), int(v[1])
+    if program == "bem-potential-constant":
+        head, nodes, per_condition = 2, n, 2
+    elif program == "bem-potential-constant-multi":
+        head, nodes, per_condition = 3 + int(value(text, 2)), n, 2
+    elif program == "bem-potential-linear":
+        head, nodes, per_condition = 2, n, 4
+    elif program == "bem-potential-quadratic":
+        head, nodes, per_condition = 2, 2 * n, 6
+    elif program == "bem-elastic-constant":
+        head, nodes, per_condition = 10, n, 4
+    else:
+        head, nodes, per_condition = 4, 2 * n, 12
+    conditions = head + 2 * nodes
+    return {"coordinates": head, "conditions": conditions, "per_condition": per_condition,
+            "internal": conditions + per_condition * n, "elements": n, "internal_count": internal}
+
+
+def point(text, at, j):
+    """The j-th point (1-based) of the coordinates list as 32-bit reals."""
+    k = at["coordinates"] + 2 * (j - 1)
+    return read_real(value(text, k)), read_real(value(text, k + 1))
+
+
+def moved_points(text, at, j, onto):
+    """The text with the points numbered in `onto` (1-based) moved onto point j."""
+    k = at["coordinates"] + 2 * (j - 1)
+    for m in onto:
+        target = at["coordinates"] + 2 * (m - 1)
+        text = with_value(with_value(text, target, value(text, k)), target + 1, value(text, k + 1))
+    return text
+
+
+def on_gauss_point(text, at, j):
+    """The text with its first internal point moved onto the first Gauss point of
+    the straight element from point j to point j + 1."""
+    x1, y1 = point(text, at, j)
+    x2, y2 = point(text, at, j + 1)
+    gx, gy = gauss_point(x1, y1, x2, y2)
+    k = at["internal"]
+    return with_value(with_value(text, k, num(gx)), k + 1, num(gy))
+
+
+# Per program: (case name, the change of the valid problem).  Every reading fault
+# of the reader and every refusal stands in at least one program; every program
+# meets the failure exits of the arithmetic that its problems can reach.
+FAULTS = {
+    "bem-potential-constant": [
+        ("fault-end-of-file-in-conditions", lambda t, a: cut_after(t, a["conditions"] + 5)),
+        ("fault-count-with-a-point", lambda t, a: with_value(t, 0, value(t, 0) + ".")),
+        ("fault-real-beyond-range", lambda t, a: with_value(t, a["coordinates"] + 3, "3.5E38")),
+        ("refused-element-count-zero", lambda t, a: with_value(t, 0, "0")),
+        ("refused-element-count-above", lambda t, a: with_value(t, 0, "101")),
+        ("refused-internal-point-count", lambda t, a: with_value(t, 1, "21")),
+        ("trap-divide-on-a-gauss-point", lambda t, a: on_gauss_point(t, a, 3)),
+        ("trap-overflow-of-a-large-potential",
+         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
+                                 "3.0E38")),
+        ("math-log-of-zero-length", lambda t, a: moved_points(t, a, 1, [2])),
+    ],
+    "bem-potential-constant-multi": [
+        ("fault-integer-too-large", lambda t, a: with_value(t, 3, "2147483648")),
+        ("fault-repeat-count-zero", lambda t, a: with_value(t, a["conditions"] + 3, "0*1.5")),
+        ("refused-boundary-count", lambda t, a: with_value(t, 2, "6")),
+        ("refused-last-node-beyond", lambda t, a: with_value(t, 3, str(a["elements"] + 1))),
+        ("trap-divide-on-a-gauss-point", lambda t, a: on_gauss_point(t, a, 2)),
+        ("trap-overflow-of-a-large-potential",
+         lambda t, a: with_value(with_value(t, a["conditions"] + 2, "0"), a["conditions"] + 3,
+                                 "-3.0E38")),
+    ],
+    "bem-potential-linear": [
+        ("fault-second-point-before-a-digit", lambda t, a: with_value(t, a["coordinates"] + 4, "..5")),
+        ("fault-quoted-value", lambda t, a: with_value(t, a["conditions"] + 2, "'one'")),
+        ("refused-element-count-above", lambda t, a: with_value(t, 0, "81")),
+        ("refused-code-at-the-second-node", lambda t, a: with_value(t, a["conditions"] + 6, "2")),
+        ("trap-divide-on-a-gauss-point", lambda t, a: on_gauss_point(t, a, 4)),
+        ("trap-overflow-of-a-large-potential",
+         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
+                                 "3.0E38")),
+    ],
+    "bem-potential-quadratic": [
+        ("fault-exponent-without-digits", lambda t, a: with_value(t, a["conditions"] + 1, "1.5E")),
+        ("fault-radix-base-above", lambda t, a: with_value(t, a["conditions"] + 2, "37#1")),
+        ("refused-element-count-above", lambda t, a: with_value(t, 0, "51")),
+        ("refused-code-at-the-third-node", lambda t, a: with_value(t, a["conditions"] + 10, "-1")),
+        ("trap-invalid-of-coincident-nodes", lambda t, a: moved_points(t, a, 3, [4, 5])),
+        ("trap-overflow-of-a-large-potential",
+         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
+                                 "3.0E38")),
+    ],
+    "bem-elastic-constant": [
+        ("fault-second-repeat-count", lambda t, a: with_value(t, a["conditions"] + 1, "2*3*0.5")),
+        ("fault-second-radix-mark", lambda t, a: with_value(t, a["conditions"] + 2, "2#1#0")),
+        ("refused-boundary-count", lambda t, a: with_value(t, 2, "6")),
+        ("refused-element-count-above", lambda t, a: with_value(t, 0, "51")),
+        ("refused-last-node-of-the-second-boundary",
+         lambda t, a: with_value(t, 4, str(a["elements"] + 3))),
+        ("trap-invalid-of-a-zero-length-element", lambda t, a: moved_points(t, a, 2, [3])),
+        ("trap-divide-by-a-zero-shear-modulus", lambda t, a: with_value(t, 8, "0.0")),
+        ("trap-overflow-of-a-large-displacement",
+         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
+                                 "3.0E38")),
+    ],
+    "bem-elastic-quadratic": [
+        ("fault-end-of-file-in-internal-points", lambda t, a: cut_after(t, a["internal"] + 2)),
+        ("fault-code-with-a-point", lambda t, a: with_value(t, a["conditions"] + 4, "1.0")),
+        ("fault-modulus-beyond-range", lambda t, a: with_value(t, 2, "1E39")),
+        ("refused-element-count-above", lambda t, a: with_value(t, 0, "26")),
+        ("refused-internal-point-count", lambda t, a: with_value(t, 1, "21")),
+        ("refused-code-in-the-y-direction", lambda t, a: with_value(t, a["conditions"] + 14, "2")),
+        ("trap-divide-by-a-zero-shear-modulus", lambda t, a: with_value(t, 2, "0")),
+        ("trap-invalid-of-poisson-ratio-three-quarters", lambda t, a: with_value(t, 3, "0.75")),
+        ("trap-overflow-of-a-large-displacement",
+         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
+                                 "3.0E38")),
+    ],
+}
+
+
+def fault_cases(program):
+    """The runs that end early, each from one valid problem of the program (in the
+    several-boundaries programs one with two boundaries)."""
+    rng = random.Random("faults " + program)
+    text = random_problem(program, rng, 0, internal_count=6)
+    while program in ("bem-potential-constant-multi", "bem-elastic-constant") and \
+            value(text, 2) != "2":
+        text = random_problem(program, rng, 0, internal_count=6)
+    at = layout(program, text)
+    return {name: change(text, at) for name, change in FAULTS[program]}
+
+
 def golden_cases():
     cases = {p: {} for p in PROGRAMS}
 
@@ -806,6 +1129,37 @@ def golden_cases():
     cases["bem-elastic-quadratic"]["cancellation"] = elastic_quadratic(
         "Large rigid motion with a small strain: the stresses are small differences", nodes,
         codes, RigidMotion(rng, G, nu), centre_points(20), G, nu)
+
+    # ---- sloped sides with source points on the lines of other elements
+    for program, seeds in (("bem-potential-constant", (0, 3)),
+                           ("bem-potential-constant-multi", (0, 1)),
+                           ("bem-potential-linear", (3, 0)), ("bem-elastic-constant", (0, 1))):
+        for k, seed in enumerate(seeds):
+            cases[program]["sloped-sides-on-line-points-%d" % (k + 1)] = sloped_sides_problem(
+                program, random.Random("sloped sides %s %d" % (program, seed)))
+
+    # ---- the product of the pivots beyond the 32-bit range: pivots near pi
+    # where the derivative is prescribed
+    rng = random.Random("det 0.9 91")
+    corners = [(-3.7, -2.2), (4.1, -2.6), (4.4, 2.9), (-3.3, 2.5)]
+    pts = polygon_points(corners, [23, 23, 23, 22], rng)
+    codes = random_codes(91, rng, 0.9)
+    codes[0] = 0
+    cases["bem-potential-constant"]["determinant-beyond-float"] = constant_potential(
+        "Rectangle of 91 elements, nearly all derivatives: the pivots multiply beyond 3.4E38",
+        pts, codes, Harmonic(rng, 0.3), [(0.1, 0.2), (-3.2, 2.1), (3.9, -2.0), (1.3, -0.7)])
+    rng = random.Random("detq 0.9 50")
+    curve = star_radius(2.5, 0.1, 3, 0.4)
+    nodes = curve_nodes(50, curve, rng, clockwise=True)
+    codes = element_codes(random_codes(50, rng, 0.9), 3)
+    codes[0] = 0
+    cases["bem-potential-quadratic"]["determinant-beyond-float"] = quadratic_potential(
+        "Outside 50 curved elements, nearly all derivatives: the pivots multiply beyond 3.4E38",
+        nodes, codes, Decaying(rng), outside_points(6, curve, rng, near=2))
+
+    # ---- runs that end early
+    for program in PROGRAMS:
+        cases[program].update(fault_cases(program))
 
     # ---- random valid problems of every program, for the rounding of every path
     for program in PROGRAMS:

@@ -63,6 +63,25 @@ TEST(SignedDistance, SignFollowsTheSideOfTheElement) {
   }
 }
 
+// A point on the line of a sloped element, off the element: the orientation
+// value is exactly 0, so the distance keeps its sign, but the slope form leaves
+// the rounding of the stored slope in it.  For the element (0, 0)-(3, 1) the
+// slope is the float nearest 1/3, 1/3 + 2^-25/3; at (6, 2) the residue is
+// 6 x 2^-25/3 = 2^-24, at (-3, -1) it is 2^-25, each divided by
+// sqrt(1 + 1/9) = sqrt(10)/3.
+TEST(SignedDistance, OnTheLineOfASlopedElementKeepsTheResidueOfTheSlope) {
+  struct Case {
+    float xs, ys;
+    double residue;
+  } cases[] = {{6, 2, std::ldexp(1.0, -24)}, {-3, -1, std::ldexp(1.0, -25)}};
+  const auto element = bem_common::straight_element(0, 0, 3, 1);
+  for (const Case& c : cases) {
+    const double expected = c.residue * 3.0 / std::sqrt(10.0);
+    const float d = bem_common::signed_distance(c.xs, c.ys, 0, 0, 3, 1, element);
+    EXPECT_NEAR(d, expected, expected * 1e-6) << "point (" << c.xs << "," << c.ys << ")";
+  }
+}
+
 TEST(IntegrateElement, MatchesTheExactIntegralsForPointsOffTheElement) {
   struct Case {
     Segment element;
