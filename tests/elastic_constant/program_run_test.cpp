@@ -9,7 +9,6 @@
 
 #include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
-#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 #include "tests/support/report_tables.hpp"
 
@@ -472,7 +471,7 @@ TEST(ElasticConstantRun, FiveBoundariesEachCloseOnTheirOwnFirstPoint) {
   }
 }
 
-// ---- counts beyond the arrays, and degenerate data ----
+// ---- the boundary list of one boundary, and degenerate data ----
 std::string small_problem(const std::string& counts, const std::string& points,
                           const std::string& internal = "") {
   std::string text = "Small plate\n" + counts + "\n" + points + "\n";
@@ -481,27 +480,6 @@ std::string small_problem(const std::string& counts, const std::string& points,
 }
 
 const std::string unit_square = "0 0  1 0  1 1  0 1";
-
-TEST(ElasticConstantRun, CountsBeyondTheArraysAreRefused) {
-  struct Case {
-    const char* counts;
-    const char* quantity;
-  };
-  const Case cases[] = {
-      {"0 0 0 0 0 0 0 0 1.0 0.3", "element count 0 is below the smallest supported value 1"},
-      {"51 0 0 0 0 0 0 0 1.0 0.3", "element count 51 is above the largest supported value 50"},
-      {"4 21 0 0 0 0 0 0 1.0 0.3", "internal point count 21 is above the largest supported value 20"},
-      {"4 0 6 1 2 3 4 4 1.0 0.3", "boundary count 6 is above the largest supported value 5"},
-      {"4 0 2 2 5 0 0 0 1.0 0.3", "last node 5 of boundary 2 is above the largest supported value 4"},
-      {"4 0 2 0 4 0 0 0 1.0 0.3", "last node 0 of boundary 1 is below the smallest supported value 1"},
-  };
-  for (const Case& c : cases) {
-    const bem_test::ProgramRun run = run_problem(small_problem(c.counts, unit_square));
-    // the echo written so far stays: an empty line, the opening rule and the title
-    bem_test::expect_refusal(run, c.quantity, bem_test::title_line("Small plate"));
-    EXPECT_EQ(bem_test::report_lines(run.file("r.txt")).size(), 3u) << c.counts;
-  }
-}
 
 TEST(ElasticConstantRun, BoundaryListIsUnusedForOneBoundary) {
   // with one boundary the last nodes are placeholders, whatever they hold

@@ -11,7 +11,6 @@
 #include "tests/elastic_quadratic/circle_problems.hpp"
 #include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
-#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 #include "tests/support/report_tables.hpp"
 
@@ -346,46 +345,6 @@ TEST(OneElement, NodeOneIsItsFirstAndThirdNode) {
   EXPECT_EQ(t.node_tractions[1][2], t.node_tractions[1][4]);
   EXPECT_EQ(t.node_tractions[1][3], t.node_tractions[1][5]);
 }
-
-// ---- Problems the arrays cannot hold, and codes without a meaning: refused
-// with a diagnostic, the echo so far kept, no results.
-struct Refusal {
-  const char* name;
-  std::size_t line;
-  const char* replacement;
-  const char* diagnostic;
-  const char* last_report_line;
-};
-
-void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
-
-class RefusedProblem : public testing::TestWithParam<Refusal> {};
-
-TEST_P(RefusedProblem, EndsWithTheEchoSoFar) {
-  const Refusal& c = GetParam();
-  const bem_test::ProgramRun r = run(with_line(fixture("square.dat"), c.line, c.replacement));
-  bem_test::expect_refusal(r, c.diagnostic, c.last_report_line);
-  EXPECT_EQ(r.file("r.txt").find("RESULTS"), std::string::npos);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CountsAndCodes, RefusedProblem,
-    testing::Values(
-        Refusal{"no_elements", 2, "0 3 1.0 0.25", "element count 0 is below",
-                "  POISSON RATIO=  .2500000E+00"},
-        Refusal{"negative_elements", 2, "-2 3 1.0 0.25", "element count -2 is below",
-                "  POISSON RATIO=  .2500000E+00"},
-        Refusal{"too_many_elements", 2, "26 3 1.0 0.25", "element count 26 is above",
-                "  POISSON RATIO=  .2500000E+00"},
-        Refusal{"too_many_points", 2, "4 21 1.0 0.25", "internal point count 21 is above",
-                "  POISSON RATIO=  .2500000E+00"},
-        Refusal{"code_two", 6, "1 0.05 1 0.04   1 0.05 2 0.04    1 0.05 1 0.04",
-                "boundary code 2 of element 2 at its second node in the y direction is above",
-                "   2     .050  1     .040  1     .050  1     .040  2     .050  1     .040  1"},
-        Refusal{"negative_code", 5, "0 0.1  0 -0.05  0 0.12  0 -0.02  0 0.14  -1 0.01",
-                "boundary code -1 of element 1 at its third node in the y direction is below",
-                "   1     .100  0    -.050  0     .120  0    -.020  0     .140  0     .010  *"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 // Degenerate material constants and geometry end the run through the
 // floating-point exit, with the echo kept and no results.

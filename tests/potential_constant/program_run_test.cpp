@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tests/support/program_run.hpp"
-#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 
 namespace {
@@ -270,35 +269,6 @@ TEST(SeveralBoundaries, OneBoundaryGivesTheReportOfTheOneBoundaryProgram) {
   const auto multi = run(multi_program, small_square("4 1 1 99"));
   EXPECT_EQ(multi.exit_status, 0);
   EXPECT_EQ(bem_test::report_lines(multi.file("r.txt")), with_block);
-}
-
-// Counts the arrays cannot hold end the run with the diagnostic; the report
-// keeps what was echoed before them.
-TEST(Refusals, CountsBeyondTheArraysEndTheRun) {
-  struct Case {
-    const std::string* program;
-    const char* counts;
-    const char* refused;
-  } cases[] = {
-      {&single_program, "0 1", "element count 0"},
-      {&single_program, "-4 1", "element count -4"},
-      {&single_program, "101 1", "element count 101"},
-      {&single_program, "4 21", "internal point count 21"},
-      {&multi_program, "101 1 0", "element count 101"},
-      {&multi_program, "4 21 0", "internal point count 21"},
-      // refused before the last nodes are read: the list holds only three
-      {&multi_program, "4 1 6 1 2 3", "boundary count 6"},
-      {&multi_program, "4 1 2 0 4", "last node 0 of boundary 1 is below the smallest supported value 1"},
-      {&multi_program, "4 1 2 2 5", "last node 5 of boundary 2 is above the largest supported value 4"},
-      {&multi_program, "4 1 3 2 3 -1", "last node -1 of boundary 3 is below the smallest supported value 1"},
-  };
-  for (const Case& c : cases) {
-    const auto result = run(*c.program, small_square(c.counts));
-    bem_test::expect_refusal(result, c.refused, title_line("Square of four elements, u = x"));
-    EXPECT_EQ(bem_test::report_lines(result.file("r.txt")),
-              (std::vector<std::string>{rule_line(), title_line("Square of four elements, u = x")}))
-        << c.counts;
-  }
 }
 
 // Degenerate geometry ends the run through the failure exits after the echo.

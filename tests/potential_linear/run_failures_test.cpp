@@ -1,5 +1,5 @@
-// Problems the program refuses, and problems whose arithmetic fails: each ends
-// with its diagnostic and exit status, the report keeping the echo written so far.
+// Problems whose arithmetic fails, and a singular system: a failure ends with
+// its diagnostic and exit status, the report keeping the echo written so far.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +8,6 @@
 
 #include "common/numerics/quadrature.hpp"
 #include "tests/potential_linear/harmonic_conditions.hpp"
-#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 
 namespace {
@@ -25,47 +24,6 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
 }
-
-struct RefusalCase {
-  const char* name;
-  std::string from, to;          // the change to the corner example
-  std::string quantity;          // named in the diagnostic
-  std::string last_report_line;  // where the echo stops
-};
-
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
-
-class Refusal : public testing::TestWithParam<RefusalCase> {};
-
-TEST_P(Refusal, EndsWithTheDiagnosticAndKeepsTheEcho) {
-  const RefusalCase& c = GetParam();
-  bem_test::expect_refusal(run_linear(replaced(corner_example(), c.from, c.to)), c.quantity,
-                           c.last_report_line);
-}
-
-const std::string internal_count_line =
-    "  NUMBER OF INTERNAL POINTS WHERE THE FUNCTION IS CALCULATED =";
-
-INSTANTIATE_TEST_SUITE_P(
-    CornerExample, Refusal,
-    testing::Values(
-        RefusalCase{"no_elements", "\n8 3\n", "\n0 3\n", "element count 0 is below the smallest supported value 1",
-                    internal_count_line + "  3"},
-        RefusalCase{"negative_element_count", "\n8 3\n", "\n-4 3\n", "element count -4 is below the smallest supported value 1",
-                    internal_count_line + "  3"},
-        RefusalCase{"more_elements_than_the_arrays_hold", "\n8 3\n", "\n81 3\n",
-                    "element count 81 is above the largest supported value 80",
-                    internal_count_line + "  3"},
-        RefusalCase{"more_internal_points_than_the_arrays_hold", "\n8 3\n", "\n8 21\n",
-                    "internal point count 21 is above the largest supported value 20",
-                    internal_count_line + " 21"},
-        RefusalCase{"code_above_one", "0 7 0 9", "2 7 0 9",
-                    "boundary code 2 of element 3 at its first node is above the largest supported value 1",
-                    "    3            .7000000E+01     2            .9000000E+01     0"},
-        RefusalCase{"negative_code_on_second_node", "0 11 0 9", "0 11 -1 9",
-                    "boundary code -1 of element 5 at its second node is below the smallest supported value 0",
-                    "    5            .1100000E+02     0            .9000000E+01     *"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // Elements that start and end at the same point: the exact integral over the
 // element takes the logarithm of its length.

@@ -1,5 +1,6 @@
 // Whole runs as a user makes them: the console dialogue, the report's lines and
-// the runs that the program refuses or that end in a failure.
+// the runs that end in a failure.  What the program refuses is checked with the
+// other programs' refusals, in tests/all_programs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,6 @@
 
 #include "tests/support/problem_text.hpp"
 #include "tests/support/program_run.hpp"
-#include "tests/support/refusal_check.hpp"
 #include "tests/support/report_matching.hpp"
 #include "tests/support/report_tables.hpp"
 
@@ -24,7 +24,6 @@ bem_test::ProgramRun run(const std::string& problem) {
 }
 
 using bem_test::text_lines;
-using bem_test::with_line;
 
 const char* const console_of_a_run =
     "NAME OF INPUT FILE (MAX. 10 CHART.)\r\nNAME OF OUTPUT FILE (MAX. 10 CHART.)\r\n"
@@ -165,39 +164,6 @@ TEST(ProgramRun, CornerWithTwoPotentialsTakesTheSlotMetFirst) {
   EXPECT_EQ(nodes[4][3], nodes[4][4]);    // one derivative for both sides
   // the echo shows both values as read
   EXPECT_NE(report_b.find("-.4000000E+02     0"), std::string::npos);
-}
-
-// The program's arrays hold 50 elements and 20 internal points, and only the codes
-// 0 and 1 have a meaning: anything else is refused with exit status 1, after the
-// echo up to the line that shows it.
-TEST(ProgramRun, RefusesWhatItCannotHold) {
-  const std::string square = fixture("square-potential-first.dat");
-  const std::string after_counts = square.substr(square.find('\n', square.find('\n') + 1));
-  struct Case {
-    const char* name;
-    std::string problem;
-    std::string message;
-    std::string last_line;  // of the report
-  } cases[] = {
-      {"no element", "t\n0 0\n", "element count 0 is below", "  NUMBER OF INTERNAL POINTS=  0"},
-      {"negative element count", "t\n-4 0\n", "element count -4 is below",
-       "  NUMBER OF INTERNAL POINTS=  0"},
-      {"51 elements", "t\n51 0\n", "element count 51 is above",
-       "  NUMBER OF INTERNAL POINTS=  0"},
-      {"21 internal points", "t\n8 21" + after_counts, "internal point count 21 is above",
-       "  NUMBER OF INTERNAL POINTS= 21"},
-      {"code 2 at a middle node", with_line(square, 12, "0 2.25   2 5.0625   0 9"),
-       "boundary code 2 of element 2 at its second node is above",
-       "     2        .2250000E+01     0      .5062500E+01     2      .9000000E+01     0"},
-      // -1 does not fit the code's one column
-      {"code -1 at a first node", with_line(square, 13, "-1 6   1 7.5   1 9"),
-       "boundary code -1 of element 3 at its first node is below",
-       "     3        .6000000E+01     *      .7500000E+01     1      .9000000E+01     1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    bem_test::expect_refusal(run(c.problem), c.message, c.last_line);
-  }
 }
 
 // A read that fails keeps the echo written before it: the node lines come only
