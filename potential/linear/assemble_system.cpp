@@ -89,7 +89,7 @@ void assemble_system(float* extreme_x, float* extreme_y, float* g_matrix, float*
 
   for (std::int32_t i = 1; i <= N; ++i) build_row(i, N, extreme_x, extreme_y, h, g);
 
-  bem_common::move_prescribed_columns(element_node_slots(N), boundary_code, h, g, N);
+  bem_common::move_prescribed_columns(element_node_slots(N), boundary_code, h, g, N, 1.0f);
   right_hand_side(N, g, potential_derivative, potential);
 }
 
