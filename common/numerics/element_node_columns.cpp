@@ -8,24 +8,24 @@ namespace bem_common {
 
 namespace {
 
-// The potential of node n is sought: its column and the derivative's column of
-// slot c change sides, with their signs.  The elastic quadratic program has its own
-// exchange, which multiplies the moved column by the shear modulus.
+// The primary value of node n is sought: its column and the secondary value's
+// column of slot c change sides, with their signs; the entry that moves into h is
+// multiplied by scale.
 void column_exchange(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
-                     std::int32_t row_count) {
+                     std::int32_t row_count, float scale) {
   for (std::int32_t l = 1; l <= row_count; ++l) {
     const float t = h(l, n);
-    h(l, n) = -g(l, c);
+    h(l, n) = -((extended)g(l, c) * scale);
     g(l, c) = -t;
   }
 }
 
-// Slot c shares the unknown already placed in column n.  The elastic quadratic
-// program has its own merge, which multiplies the merged column by the shear modulus.
+// Slot c shares the unknown already placed in column n; its g entry, multiplied
+// by scale, is taken off that column.
 void column_merge(const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t n, std::int32_t c,
-                  std::int32_t row_count) {
+                  std::int32_t row_count, float scale) {
   for (std::int32_t l = 1; l <= row_count; ++l) {
-    h(l, n) = (extended)h(l, n) - g(l, c);
+    h(l, n) = (extended)h(l, n) - (extended)g(l, c) * scale;
     g(l, c) = 0.0f;
   }
 }
@@ -50,10 +50,13 @@ ColumnStep column_step(const ElementNodeSlots& slots, std::int32_t e, std::int32
 }
 
 void move_prescribed_columns(const ElementNodeSlots& slots, const std::int32_t* boundary_code,
-                             const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t row_count) {
+                             const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t row_count,
+                             float scale) {
   for_each_column_step(slots, boundary_code, [&](const ColumnStep& step) {
-    if (step.kind == ColumnStep::Kind::exchange) column_exchange(h, g, step.node, step.slot, row_count);
-    else column_merge(h, g, step.node, step.slot, row_count);
+    if (step.kind == ColumnStep::Kind::exchange)
+      column_exchange(h, g, step.node, step.slot, row_count, scale);
+    else
+      column_merge(h, g, step.node, step.slot, row_count, scale);
   });
 }
 

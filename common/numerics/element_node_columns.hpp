@@ -64,10 +64,13 @@ void for_each_column_step(const ElementNodeSlots& slots, const std::int32_t* bou
       }
 }
 
-// Potential programs: column_exchange and column_merge for every step, over rows
-// 1..row_count.
+// Moves the columns of every step over rows 1..row_count: an exchange puts
+// -(g x scale) into the node's h column and -h into g, a merge takes g x scale
+// off the node's h column and clears g; g x scale is evaluated in extended
+// precision.  The potential programs pass 1.0f, which leaves g exact.
 void move_prescribed_columns(const ElementNodeSlots& slots, const std::int32_t* boundary_code,
-                             const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t row_count);
+                             const ColumnMatrix& h, const ColumnMatrix& g, std::int32_t row_count,
+                             float scale);
 
 // Potential programs: undoes the column steps in the same order, so that a copy for a merged slot
 // takes the derivative its first slot has just received.

@@ -1,3 +1,4 @@
+#include "common/numerics/pi_constants.hpp"
 #include "common/numerics/quadrature.hpp"
 #include "elastic/constant/element_frame.hpp"
 #include "elastic/constant/element_integration.hpp"
@@ -43,7 +44,7 @@ void integrate_singular_element(const float& x1, const float& y1, const float& x
   const float jacobian = bem_common::checked_sqrt((extended)half_extent_x * half_extent_x +
                                                   (extended)half_extent_y * half_extent_y);
   const float nu = material.poisson_ratio;
-  const float con = (1.0L - nu) * material.shear_modulus * (extended)elastic_kernels::four_pi;
+  const float con = (1.0L - nu) * material.shear_modulus * (extended)bem_common::four_pi;
   // a zero-length element fails here, on the logarithm of 0
   const extended one_minus_log_j = 1.0L - bem_common::checked_log(jacobian);
   const extended three_minus_four_nu = 3.0L - (extended)nu * 4.0L;

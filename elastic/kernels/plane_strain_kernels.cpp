@@ -1,12 +1,14 @@
 #include "elastic/kernels/plane_strain_kernels.hpp"
 
+#include "common/numerics/pi_constants.hpp"
+
 namespace elastic_kernels {
 
 PlaneStrainMaterial plane_strain_material(float shear_modulus, float poisson_ratio) {
   PlaneStrainMaterial m;
   m.shear_modulus = shear_modulus;
   m.poisson_ratio = poisson_ratio;
-  m.c = (1.0L - poisson_ratio) * (extended)four_pi;
+  m.c = (1.0L - poisson_ratio) * (extended)bem_common::four_pi;
   m.c12 = 1.0L - (extended)poisson_ratio * 2.0L;
   m.c14 = 1.0L - (extended)poisson_ratio * 4.0L;
   return m;

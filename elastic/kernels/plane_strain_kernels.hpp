@@ -8,7 +8,7 @@
 // then calls these kernels.  The kernels evaluate their terms in extended
 // precision from those stored values, left to right as the formulas are written,
 // and return them unrounded: the caller adds each term to its stored 32-bit sum.
-// The kernel constants are carried in full (4 pi stands as four_pi).
+// The kernel constants are carried in full (4 pi stands as bem_common::four_pi).
 //
 // Index convention of every 2 x 2 block: the first index is the direction of the
 // unit load at the source point, the second the direction of the boundary value.
@@ -17,10 +17,6 @@
 namespace elastic_kernels {
 
 using bem_common::extended;
-
-// 4 pi of every plane-strain kernel: the 32-bit real 12.566368 (bits 41490FD8),
-// three units in the last place below the float nearest to 4 pi (41490FDB).
-constexpr float four_pi = 12.566368f;
 
 // The material as read, what the integration routines take from their caller:
 // each routine forms its own constants from it where it needs them, so that

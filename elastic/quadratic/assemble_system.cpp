@@ -82,37 +82,12 @@ void set_rigid_body_diagonal(const ColumnMatrix& h, std::int32_t n) {
   }
 }
 
-// The traction unknown of column hc is the traction divided by the shear modulus,
-// which keeps the columns of the system on one scale.  Not the potential programs'
-// plain exchange: the moved g_matrix entry is multiplied by mu before it is stored.
-void column_exchange(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t hc,
-                     std::int32_t gc, std::int32_t rows, float mu) {
-  for (std::int32_t m = 1; m <= rows; ++m) {
-    const float t = h(m, hc);
-    h(m, hc) = -((extended)g(m, gc) * mu);
-    g(m, gc) = -t;
-  }
-}
-
-// Not the plain merge either: the g_matrix entry is multiplied by mu within the difference.
-void column_merge(const ColumnMatrix& g, const ColumnMatrix& h, std::int32_t hc,
-                  std::int32_t gc, std::int32_t rows, float mu) {
-  for (std::int32_t m = 1; m <= rows; ++m) {
-    h(m, hc) = (extended)h(m, hc) - (extended)g(m, gc) * mu;
-    g(m, gc) = 0.0f;
-  }
-}
-
+// The traction unknown of a node whose displacement is prescribed is the traction
+// divided by the shear modulus, which keeps the columns of the system on one
+// scale: the g_matrix entries taken into h_matrix are multiplied by mu.
 void apply_boundary_conditions(const ColumnMatrix& g, const ColumnMatrix& h,
                                const std::int32_t* boundary_code, std::int32_t n, float mu) {
-  const std::int32_t element_count = n / 2;
-  for_each_prescribed_displacement(
-      element_count, boundary_code, [&](const bem_common::ColumnStep& step) {
-        if (step.kind == bem_common::ColumnStep::Kind::exchange)
-          column_exchange(g, h, step.node, step.slot, 2 * n, mu);
-        else
-          column_merge(g, h, step.node, step.slot, 2 * n, mu);
-      });
+  bem_common::move_prescribed_columns(element_values(n / 2), boundary_code, h, g, 2 * n, mu);
 }
 
 void form_right_hand_side(const ColumnMatrix& g, float* displacement, const float* traction,

@@ -1,6 +1,7 @@
 #include "elastic/quadratic/integrate_singular_element.hpp"
 
 #include "common/numerics/arithmetic.hpp"
+#include "common/numerics/pi_constants.hpp"
 #include "common/numerics/quadratic_element.hpp"
 #include "common/numerics/quadratic_singular_split.hpp"
 #include "common/numerics/quadrature.hpp"
@@ -8,14 +9,6 @@
 namespace elastic_quadratic {
 
 using bem_common::extended;
-
-namespace {
-
-// 8 pi of this integration: 25.13274, one unit in the last place below the float
-// nearest to 8 pi (and not twice four_pi).
-float eight_pi() { return bem_common::float_from_bits(0x41C90FDAu); }
-
-}  // namespace
 
 void integrate_singular_element(float x1, float y1, float x2, float y2, float x3, float y3,
                                 ElementBlock& element_g, std::int32_t source_local_node,
@@ -25,7 +18,7 @@ void integrate_singular_element(float x1, float y1, float x2, float y2, float x3
   const extended three_minus_four_nu = 3.0L - (extended)nu * 4.0L;
   // The kernel's factors of ln(1/r) (on the diagonal) and of r_i r_j.
   const extended log_factor_unrounded =
-      three_minus_four_nu / ((1.0L - nu) * material.shear_modulus * eight_pi());
+      three_minus_four_nu / ((1.0L - nu) * material.shear_modulus * bem_common::eight_pi);
   const float log_factor = log_factor_unrounded;
   const float direction_factor = log_factor_unrounded / three_minus_four_nu;
 

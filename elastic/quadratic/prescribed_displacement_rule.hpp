@@ -1,7 +1,8 @@
 #pragma once
 // Which column step a prescribed displacement takes.  The assembly moves the
-// columns by these steps and the reordering after the solve undoes them by the
-// same steps, so both walk the element values through this one function.
+// columns by these steps (move_prescribed_columns over element_values) and the
+// reordering after the solve undoes them by the same steps, walking the same
+// element values through for_each_prescribed_displacement.
 #include <cstdint>
 
 #include "common/numerics/element_node_columns.hpp"

@@ -2,15 +2,13 @@
 
 #include "common/numerics/arithmetic.hpp"
 #include "common/numerics/column_matrix.hpp"
-#include "common/numerics/quadrature.hpp"
+#include "common/numerics/pi_constants.hpp"
 #include "potential/constant/element_integration.hpp"
 #include "potential/constant/run_parameters.hpp"
 
 namespace potential_constant {
 
 using bem_common::extended;
-
-const float pi_value = bem_common::float_from_bits(0x40490FDA);
 
 namespace {
 
@@ -41,7 +39,7 @@ void fill_coefficients(const bem_common::BoundaryList& boundaries, std::int32_t 
       } else {
         integrate_singular_element(extreme_x[j], extreme_y[j], extreme_x[m], extreme_y[m],
                                    g(i, i));
-        h(i, i) = pi_value;
+        h(i, i) = bem_common::pi_value;
       }
     }
   }

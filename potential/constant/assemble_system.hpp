@@ -10,9 +10,6 @@
 
 namespace potential_constant {
 
-// 32-bit real just below pi: the coefficient of the diagonal of h_matrix.
-extern const float pi_value;
-
 // The assembly on a boundary list: a list of boundary_count 1 or below is one
 // closed boundary, as in bem-potential-constant.
 void assemble_on_boundaries(const bem_common::BoundaryList& boundaries, std::int32_t node_count,

@@ -1,7 +1,7 @@
 #include "potential/constant/compute_internal_potentials.hpp"
 
 #include "common/numerics/arithmetic.hpp"
-#include "common/numerics/quadrature.hpp"
+#include "common/numerics/pi_constants.hpp"
 #include "potential/constant/assemble_system.hpp"
 #include "potential/constant/element_integration.hpp"
 #include "potential/constant/run_parameters.hpp"
@@ -9,8 +9,6 @@
 namespace potential_constant {
 
 using bem_common::extended;
-
-const float two_pi = bem_common::float_from_bits(0x40C90FDA);
 
 namespace {
 
@@ -47,7 +45,7 @@ void compute_on_boundaries(const bem_common::BoundaryList& boundaries, std::int3
       internal_potential[k] = internal_potential[k] + (((extended)potential_derivative[j] * element_g) -
                                                        ((extended)potential[j] * element_h));
     }
-    internal_potential[k] = (extended)internal_potential[k] / two_pi;
+    internal_potential[k] = (extended)internal_potential[k] / bem_common::two_pi;
   }
 }
 

@@ -8,9 +8,6 @@
 
 namespace potential_constant {
 
-// 32-bit real just below 2 pi: the internal potentials are divided by it.
-extern const float two_pi;
-
 void compute_on_boundaries(const bem_common::BoundaryList& boundaries, std::int32_t node_count,
                            std::int32_t internal_point_count, float* potential,
                            float* potential_derivative, const std::int32_t* boundary_code,

@@ -3,6 +3,7 @@
 #include "common/numerics/arithmetic.hpp"
 #include "common/numerics/column_matrix.hpp"
 #include "common/numerics/element_node_columns.hpp"
+#include "common/numerics/pi_constants.hpp"
 #include "potential/linear/element_integration.hpp"
 #include "potential/linear/run_parameters.hpp"
 
@@ -17,7 +18,7 @@ namespace {
 // angle in h(i, i); the equation carries 2 pi times the free term, so the full
 // turn is added.
 void exterior_correction(std::int32_t i, const ColumnMatrix& h) {
-  if (h(i, i) < 0.0f) h(i, i) = (extended)two_pi + h(i, i);
+  if (h(i, i) < 0.0f) h(i, i) = (extended)bem_common::two_pi + h(i, i);
 }
 
 // Row i of both matrices; h(i, i) collects minus every H coefficient of the row
@@ -88,7 +89,7 @@ void assemble_system(float* extreme_x, float* extreme_y, float* g_matrix, float*
 
   for (std::int32_t i = 1; i <= N; ++i) build_row(i, N, extreme_x, extreme_y, h, g);
 
-  bem_common::move_prescribed_columns(element_node_slots(N), boundary_code, h, g, N);
+  bem_common::move_prescribed_columns(element_node_slots(N), boundary_code, h, g, N, 1.0f);
   right_hand_side(N, g, potential_derivative, potential);
 }
 

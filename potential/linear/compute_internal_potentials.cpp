@@ -1,6 +1,7 @@
 #include "potential/linear/compute_internal_potentials.hpp"
 
 #include "common/numerics/arithmetic.hpp"
+#include "common/numerics/pi_constants.hpp"
 #include "potential/linear/element_integration.hpp"
 #include "potential/linear/run_parameters.hpp"
 
@@ -35,7 +36,7 @@ void compute_internal_potentials(float* potential, float* potential_derivative,
             (extended)h2 * potential[1];
       internal_potential[k] = s + internal_potential[k];
     }
-    internal_potential[k] = (extended)internal_potential[k] / two_pi;
+    internal_potential[k] = (extended)internal_potential[k] / bem_common::two_pi;
   }
 }
 

@@ -26,8 +26,4 @@ inline bem_common::ElementNodeSlots element_node_slots(std::int32_t node_count) 
   return {2, node_count};
 }
 
-// The 32-bit real one unit in the last place below the float nearest to 2 pi
-// (bits 40C90FDA): the matrices carry the boundary equation multiplied by it.
-extern const float two_pi;
-
 }  // namespace potential_linear

@@ -70,7 +70,7 @@ void assemble_system(float* node_x, float* node_y, float* g_matrix, float* h_mat
   build_rows(node_x, node_y, g, h, N);
   set_diagonal(h, N);
 
-  bem_common::move_prescribed_columns(element_node_slots(N), boundary_code, h, g, N);
+  bem_common::move_prescribed_columns(element_node_slots(N), boundary_code, h, g, N, 1.0f);
 
   for (std::int32_t i = 1; i <= N; ++i) {
     potential[i] = 0.0f;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/numerics/element_node_columns.hpp"
+#include "common/numerics/pi_constants.hpp"
 
 namespace potential_quadratic {
 
@@ -29,8 +30,8 @@ inline bem_common::ElementNodeSlots element_node_slots(std::int32_t node_count) 
 }
 constexpr std::int32_t max_internal_points = 20;
 
-// The float nearest to 2 pi (bits 40C90FDB): the matrices carry the boundary
-// equation multiplied by it.
-extern const float two_pi;
+// The matrices carry the boundary equation multiplied by this program's 2 pi,
+// the float nearest to it, and the internal potentials are divided by it.
+constexpr float two_pi = bem_common::nearest_two_pi;
 
 }  // namespace potential_quadratic
