@@ -9,7 +9,7 @@
 #include "common/io/floating_point_traps.hpp"
 #include "common/io/failure_exits.hpp"
 #include "common/io/input_stream.hpp"
-#include "common/io/record_writer.hpp"
+#include "common/io/console_line.hpp"
 #include "common/io/units_internal.hpp"
 #include "common/io/units_test_hooks.hpp"
 
