@@ -10,9 +10,8 @@ namespace bem_common {
 
 namespace {
 
-// The message goes to standard error as far as it can; the run ends either way.
 [[noreturn]] void end_run(const std::string& message, int exit_status) {
-  write_to_descriptor(2, message);
+  write_to_descriptor(2, message);  // as far as it goes: the run ends either way
   close_all_units_after_failure();
   ::_exit(exit_status);
 }

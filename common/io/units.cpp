@@ -5,47 +5,34 @@
 #include <cerrno>
 #include <map>
 
-#include "common/io/console_line.hpp"
 #include "common/io/failure_exits.hpp"
 #include "common/io/floating_point_traps.hpp"
-#include "common/io/input_stream.hpp"
-#include "common/io/units_test_hooks.hpp"
+#include "common/io/units_internal.hpp"
 
 namespace bem_common {
 
-namespace {
-
-constexpr std::size_t output_buffer_size = 1 << 16;
-
-// The failure texts name an input as this.
 const char* const file_input = "the file";
 const char* const console_input = "standard input";
 
-// The inputs of the open units that are read, by unit number: the problem file's,
-// read as the reads need it.
+bool redirected_standard_input() { return !standard_input_is_terminal(); }
+
+InputStream standard_input() {
+  return InputStream(0, unit_file_name(console_unit), console_input, redirected_standard_input);
+}
+
 std::map<int, InputStream>& unit_inputs() {
   static std::map<int, InputStream> inputs;
   return inputs;
 }
 
-bool redirected_standard_input() { return !standard_input_is_terminal(); }
-
-// Ctrl-Z and NUL bytes at the very end of redirected input are not part of it;
-// on a terminal a typed line of its own stands for the end (the record cursor's).
-InputStream standard_input() {
-  return InputStream(0, unit_file_name(console_unit), console_input, redirected_standard_input);
-}
-
-struct Console {
-  InputStream input = standard_input();
-  std::string* output_sink = nullptr;
-  int pretend_terminal = -1;
-};
-
 Console& console() {
   static Console state;
   return state;
 }
+
+namespace {
+
+constexpr std::size_t output_buffer_size = 1 << 16;
 
 // A write that fails ends the run with the failure's message.
 void write_all(int descriptor, std::string_view bytes, const std::string& name) {
@@ -127,50 +114,6 @@ void close_all_units() {
     if (unit.descriptor >= 0 && ::close(unit.descriptor) != 0 && !unit.in_memory)
       fatal_io_error(6421, IoStatement::close, unit.name, "the file cannot be closed");
   }
-}
-
-void connect_input_text(int unit_number, std::string content, std::string name) {
-  if (unit_number == console_unit) {
-    console().input = InputStream::holding(std::move(content), unit_file_name(console_unit),
-                                           console_input, redirected_standard_input);
-    return;
-  }
-  OpenUnit unit;
-  unit.name = name;
-  unit.in_memory = true;
-  open_units()[unit_number] = std::move(unit);
-  unit_inputs().insert_or_assign(
-      unit_number, InputStream::holding(std::move(content), std::move(name), file_input, InputStream::always));
-}
-
-void connect_output_memory(int unit_number, std::string name) {
-  OpenUnit unit;
-  unit.name = std::move(name);
-  unit.in_memory = true;
-  open_units()[unit_number] = std::move(unit);
-  unit_inputs().erase(unit_number);
-}
-
-std::string take_memory_output(int unit_number) {
-  auto found = open_units().find(unit_number);
-  if (found == open_units().end()) return "";
-  std::string taken;
-  taken.swap(found->second.pending);
-  return taken;
-}
-
-void capture_console_output(std::string* sink) { console().output_sink = sink; }
-
-void pretend_console_terminal(int answer) { console().pretend_terminal = answer; }
-
-void reset_units() {
-  for (auto& [number, unit] : open_units()) {
-    if (!unit.in_memory && unit.descriptor >= 0) ::close(unit.descriptor);
-  }
-  open_units().clear();
-  unit_inputs().clear();
-  console() = Console{};
-  console_line_ended_by_read();  // no console line open, as at the start of a run
 }
 
 }  // namespace bem_common
