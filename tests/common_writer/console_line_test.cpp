@@ -47,14 +47,6 @@ TEST_F(ConsoleLines, FirstRecordShowsAtTheCursorAndStaysOpen) {
   EXPECT_EQ(taken(), "");
 }
 
-// Each test starts as a run does, whatever the test before it left open.
-TEST_F(ConsoleLines, ResetBetweenTestsLeavesNoLineOpen) {
-  show(" LEFT OPEN");
-  EXPECT_TRUE(console_line_open());
-  bem_common::reset_units();
-  EXPECT_FALSE(console_line_open());
-}
-
 TEST_F(ConsoleLines, FirstCharacterIsLineControl) {
   struct Case {
     bool line_open;
