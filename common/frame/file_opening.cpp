@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/frame/open_failure.hpp"
+#include "common/io/console_line.hpp"
 #include "common/io/failure_exits.hpp"
 #include "common/io/list_reader.hpp"
-#include "common/io/record_writer.hpp"
 #include "common/io/units.hpp"
 
 namespace bem_common {

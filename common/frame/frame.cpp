@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/frame/file_opening.hpp"
+#include "common/io/console_line.hpp"
 #include "common/io/floating_point_traps.hpp"
 #include "common/io/list_reader.hpp"
 #include "common/io/record_writer.hpp"

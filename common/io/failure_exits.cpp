@@ -4,24 +4,14 @@
 
 #include <string>
 
-#include "common/io/units.hpp"
-#include "common/io/units_internal.hpp"
+#include "common/io/open_units.hpp"
 
 namespace bem_common {
 
 namespace {
 
-void write_standard_error(const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(2, text.data() + written, text.size() - written);
-    if (n <= 0) return;
-    written += static_cast<std::size_t>(n);
-  }
-}
-
 [[noreturn]] void end_run(const std::string& message, int exit_status) {
-  write_standard_error(message);
+  write_to_descriptor(2, message);  // as far as it goes: the run ends either way
   close_all_units_after_failure();
   ::_exit(exit_status);
 }

@@ -1,8 +1,8 @@
 #include "common/io/list_reader.hpp"
 
+#include "common/io/console_line.hpp"
 #include "common/io/list_number_conversion.hpp"
 #include "common/io/list_record_cursor.hpp"
-#include "common/io/record_writer.hpp"
 #include "common/io/units.hpp"
 
 namespace bem_common {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/io/console_line.hpp"
 #include "common/io/failure_exits.hpp"
 #include "common/io/record_writer.hpp"
 #include "common/io/units.hpp"
@@ -14,25 +15,6 @@ namespace bem_common {
 namespace {
 
 using Kind = EditDescriptor::Kind;
-
-// True while the last console output was a record whose line is not ended yet.
-bool console_line_is_open = false;
-
-// The first character of a console record selects what stands in front of the
-// rest of it; the rest is written without a line end.
-void write_console_record(const std::string& record) {
-  const char control = record.empty() ? ' ' : record[0];
-  std::string bytes;
-  switch (control) {
-    case '0': bytes = console_line_is_open ? "\r\n\r\n" : "\r\n"; break;
-    case '1': bytes = "\r\n\f\b \r"; break;
-    case '+': bytes = "\r"; break;
-    default: bytes = console_line_is_open ? "\r\n" : ""; break;
-  }
-  if (record.size() > 1) bytes.append(record, 1, std::string::npos);
-  write_bytes(console_unit, bytes);
-  console_line_is_open = true;
-}
 
 bool is_value_item(Kind kind) {
   return kind == Kind::integer || kind == Kind::exponent || kind == Kind::fixed || kind == Kind::text;
@@ -177,15 +159,5 @@ void write_formatted(int unit, const FormatSpec& format, const std::vector<Field
 void write_formatted(int unit, const FormatSpec& format, std::initializer_list<FieldValue> values) {
   LayoutWalk(unit, format).write(values.begin(), values.size());
 }
-
-bool console_line_open() { return console_line_is_open; }
-
-void end_console_line() {
-  if (!console_line_is_open) return;
-  write_bytes(console_unit, "\r\n");
-  console_line_is_open = false;
-}
-
-void console_line_ended_by_read() { console_line_is_open = false; }
 
 }  // namespace bem_common

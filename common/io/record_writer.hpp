@@ -6,7 +6,7 @@
 //     write_formatted(output_unit, coordinates_line, {i, extreme_x[i], extreme_y[i]});
 //
 // On a file every record ends with CR LF; on the console the first character of a
-// record is line control (see end_console_line).
+// record is line control (see console_line.hpp).
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -66,14 +66,6 @@ void write_formatted(int unit, const FormatSpec& format, std::initializer_list<F
 std::string edit_integer(std::int32_t value, int width);          // Iw
 std::string edit_exponent(float value, int width, int digits);    // Ew.d
 std::string edit_fixed(float value, int width, int digits);       // Fw.d
-
-// The console's open-line state: true when the last console output was a record
-// whose line has not been ended yet.
-bool console_line_open();
-// Writes CR LF to standard output when a console line is open and marks it ended.
-void end_console_line();
-// A console read when both standard streams are terminals: the typed line ended it.
-void console_line_ended_by_read();
 
 // (" ", 79("*")): opens the data echo and the results and closes every report.
 extern const FormatSpec rule_line;

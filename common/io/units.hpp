@@ -1,28 +1,19 @@
 #pragma once
 // Units: the problem file, the report file and the console.  The console is
-// the unit without a number; a write to unit 0 also goes to it.
-#include <map>
+// the unit without a number; a write to unit 0 also goes to it.  The unit
+// numbers and the names of the open units are open_units.hpp's.
 #include <string>
 #include <string_view>
 
-namespace bem_common {
+#include "common/io/open_units.hpp"
 
-constexpr int console_unit = 0;
-// The numbers the frame gives the two files of a run.
-constexpr int problem_file_unit = 5;
-constexpr int report_file_unit = 6;
+namespace bem_common {
 
 enum class OpenMode { existing, create_new };
 
 // Connects a unit to a file already opened on descriptor (taken over) under
 // name: an existing file is read from, a new one written to.
 void connect_file(int unit, const std::string& name, int descriptor, OpenMode mode);
-
-// The numbers of the open units, with the names their files were opened under.
-std::map<int, std::string> open_unit_names();
-
-// The name a unit's file was opened under (trimmed); "CON" for the console.
-const std::string& unit_file_name(int unit);
 
 // Byte-level input: the next byte of the unit, or -1 at the end of its input.
 // The input is read as the reads need it (see input_stream.hpp).  On a file and
@@ -40,8 +31,8 @@ bool standard_input_is_terminal();
 bool console_is_terminal();
 
 // Closes every open unit, input first: writes out what is still buffered.
-// Used at the end of the run and by every failure exit; it never fails itself
-// when called from a failure exit.
+// Used at the end of the run; a failure to write or close ends the run (the
+// failure exits close what is left through close_all_units_after_failure).
 void close_all_units();
 
 }  // namespace bem_common

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/io/units_test_hooks.hpp"
+#include "common/io/console_line.hpp"
 #include "common/io/list_reader.hpp"
 #include "common/io/record_writer.hpp"
 #include "common/io/units.hpp"
+#include "common/io/units_test_hooks.hpp"
 
 namespace {
 

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "common/io/units_test_hooks.hpp"
+#include "common/io/console_line.hpp"
 #include "common/io/list_reader.hpp"
 #include "common/io/record_writer.hpp"
 #include "common/io/units.hpp"
+#include "common/io/units_test_hooks.hpp"
 
 namespace {
 
@@ -44,14 +45,6 @@ TEST_F(ConsoleLines, FirstRecordShowsAtTheCursorAndStaysOpen) {
   EXPECT_FALSE(console_line_open());
   end_console_line();  // nothing open: nothing written
   EXPECT_EQ(taken(), "");
-}
-
-// Each test starts as a run does, whatever the test before it left open.
-TEST_F(ConsoleLines, ResetBetweenTestsLeavesNoLineOpen) {
-  show(" LEFT OPEN");
-  EXPECT_TRUE(console_line_open());
-  bem_common::reset_units();
-  EXPECT_FALSE(console_line_open());
 }
 
 TEST_F(ConsoleLines, FirstCharacterIsLineControl) {

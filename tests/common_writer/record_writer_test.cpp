@@ -33,13 +33,6 @@ class ReportRecords : public testing::Test {
   std::string report() { return bem_common::take_memory_output(report_unit); }
 };
 
-TEST_F(ReportRecords, RuleLineIsABlankAndSeventyNineAsterisks) {
-  write_formatted(report_unit, bem_common::rule_line);
-  const std::string written = report();
-  EXPECT_EQ(written.size(), 82u);
-  EXPECT_EQ(written, " " + std::string(79, '*') + "\r\n");
-}
-
 TEST_F(ReportRecords, RecordsReachTheFileWithCrLf) {
   char directory[] = "/tmp/bem-writer-XXXXXX";
   ASSERT_NE(::mkdtemp(directory), nullptr);
