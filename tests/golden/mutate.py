@@ -15,10 +15,12 @@ and elastic/:
 
 Each mutant is built (the six programs only) and run on every golden case and
 on COUNT random valid problems per program (make_cases.py random).  A mutant
-"moves" when any report, standard output or exit status differs from the
-unmutated build.  A mutant that moves a random report but no golden one is a
-gap in the golden set: the script lists it, and with --suite runs the whole
-test suite on it to see whether another test fails.
+"moves" when any report, standard output, standard error or exit status
+differs from the unmutated build; a run still going after RUN_TIMEOUT seconds
+is stopped and counts as moved, and so does a crash.  A mutant that moves a
+random report but no golden one is a gap in the golden set: the script lists
+it, and with --suite runs the whole test suite on it to see whether another
+test fails.
 
 Too slow for CI: it takes some minutes per hundred mutants with 6 workers.
 """
@@ -331,21 +333,32 @@ def problems(random_dir):
     return cases
 
 
+# The unmutated programs take milliseconds per problem: a run still going after
+# this many seconds is stopped, and its outcome is "timeout".
+RUN_TIMEOUT = 10
+# A mutant caught in a loop must not fill the disk or the memory of a shared
+# machine: its files (report, standard output and error) are held to 16 MiB,
+# its address space to 2 GiB, and it writes no core file.
+LIMITS = (["prlimit", "--fsize=%d" % (16 << 20), "--as=%d" % (2 << 30), "--core=0", "--"]
+          if shutil.which("prlimit") else [])
+
+
 def outcome(program_dir, program, problem, scratch):
-    """Report, standard output and exit status of one run, as bytes."""
+    """Report, standard output, standard error and exit status of one run (the
+    status "timeout" for a run stopped after RUN_TIMEOUT seconds)."""
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     shutil.copy(problem, os.path.join(scratch, "p.dat"))
-    try:
-        done = subprocess.run([os.path.join(program_dir, program)], cwd=scratch,
-                              input=b"p.dat\nr.txt\n", stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, timeout=60)
-        status, out = done.returncode, done.stdout
-    except subprocess.TimeoutExpired:
-        status, out = "timeout", b""
-    report_path = os.path.join(scratch, "r.txt")
-    report = open(report_path, "rb").read() if os.path.exists(report_path) else None
-    return (report, out, status)
+    out_path, err_path = os.path.join(scratch, "stdout"), os.path.join(scratch, "stderr")
+    with open(out_path, "wb") as out, open(err_path, "wb") as err:
+        try:
+            status = subprocess.run(LIMITS + [os.path.join(program_dir, program)], cwd=scratch,
+                                    input=b"p.dat\nr.txt\n", stdout=out, stderr=err,
+                                    timeout=RUN_TIMEOUT).returncode
+        except subprocess.TimeoutExpired:
+            status = "timeout"
+    read = lambda path: open(path, "rb").read() if os.path.exists(path) else None
+    return (read(os.path.join(scratch, "r.txt")), read(out_path), read(err_path), status)
 
 
 def outcomes(program_dir, cases, scratch):
@@ -376,26 +389,28 @@ class Worker:
         try:
             if not self.make():
                 return "does not build", None
-            results = outcomes(os.path.join(self.build, "programs"), cases,
-                               os.path.join(self.dir, "scratch"))
-            golden = any(r != b for r, b, c in zip(results, baseline, cases) if c[2])
-            moved = any(r != b for r, b in zip(results, baseline))
-            if golden:
+            programs, scratch = os.path.join(self.build, "programs"), os.path.join(self.dir, "scratch")
+            differs = lambda k: outcome(programs, cases[k][0], cases[k][1], scratch) != baseline[k]
+            # the golden cases first: the first that moves decides, and a mutant
+            # that hangs costs one timeout
+            if any(differs(k) for k, c in enumerate(cases) if c[2]):
                 return "caught by the golden reports", None
+            moved = []
+            for k, c in enumerate(cases):
+                if not c[2] and differs(k):
+                    moved.append(c[1])
+                    if len(moved) == 5:
+                        break  # enough to name
             if not moved:
                 return "no report moves", None
             if suite:
                 ok = self.make(["all"]) and run(["ctest", "--test-dir", self.build, "-j4"]).returncode != 0
                 return ("random reports move; another test fails" if ok else
-                        "random reports move; THE SUITE PASSES"), self.moved(results, baseline, cases)
-            return "random reports move, golden ones do not", self.moved(results, baseline, cases)
+                        "random reports move; THE SUITE PASSES"), moved
+            return "random reports move, golden ones do not", moved
         finally:
             with open(target, "w") as f:
                 f.write(original)
-
-    @staticmethod
-    def moved(results, baseline, cases):
-        return [c[1] for r, b, c in zip(results, baseline, cases) if r != b][:5]
 
 
 def main():
@@ -427,6 +442,10 @@ def main():
         workers = list(pool.map(lambda n: Worker(n, base), range(args.workers)))
     baseline = outcomes(os.path.join(workers[0].build, "programs"), cases,
                         os.path.join(workers[0].dir, "scratch"))
+    stopped = [c[1] for c, b in zip(cases, baseline) if b[3] == "timeout"]
+    if stopped:
+        shutil.rmtree(base, ignore_errors=True)
+        sys.exit("the unmutated programs time out on " + ", ".join(stopped))
 
     free = list(workers)
     results = []
@@ -443,7 +462,7 @@ def main():
             path, kind, first, last, text = mutation
             line = "%s | %s:%d %s  %s" % (verdict, path, first + 1, kind, " ".join(text.split()))
             if moved:
-                line += "\n    moved: " + ", ".join(os.path.basename(m) for m in moved)
+                line += "\n    moved: " + ", ".join(os.path.join(*m.split(os.sep)[-2:]) for m in moved)
             print(line, flush=True)
             results.append(line)
     summary = {}
