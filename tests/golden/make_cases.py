@@ -10,6 +10,11 @@ rotation around a hole), so every report is a meaningful solution.  Coordinates
 and values are written with nine significant digits, more than a 32-bit real
 holds, so that the reader's rounding shows in the reports.  The output depends
 only on the seeds written here: running the script again gives the same files.
+
+The random mode mixes in problems that the golden set does not reach: polygons
+whose sloped sides keep their points exactly on one line even as 32-bit reals,
+with internal points and nodes on the extensions of those lines, and large
+systems whose pivots multiply beyond the 32-bit range.
 """
 import math
 import os
@@ -471,6 +476,27 @@ def with_corner(codes, nodes_per_element, element, before, after):
     prev = (element - 2) % e_count
     codes[prev * nodes_per_element + nodes_per_element - 1] = before
     codes[(element - 1) * nodes_per_element] = after
+    return codes
+
+
+def random_node_codes(element_count, nodes_per_element, rng):
+    """Codes of the linear and quadratic programs: one random code per element,
+    up to four extreme nodes given a pair of their own, the potential prescribed
+    at one node at least."""
+    codes = element_codes(random_codes(element_count, rng), nodes_per_element)
+    for _ in range(rng.randint(0, 4)):
+        with_corner(codes, nodes_per_element, rng.randint(1, element_count), rng.choice((0, 1)),
+                    rng.choice((0, 1)))
+    if 0 not in codes:
+        codes[0] = 0
+    return codes
+
+
+def direction_codes(element_count, rng):
+    """Random codes in x and y of bem-elastic-constant, the displacement of the
+    first element prescribed."""
+    codes = [rng.choice((0, 1)) for _ in range(2 * element_count)]
+    codes[0] = codes[1] = 0
     return codes
 
 
@@ -1243,22 +1269,13 @@ def random_problem(program, rng, index, internal_count=None):
     if program == "bem-potential-linear":
         n = rng.randint(3, 80)
         f = Decaying(rng, centre) if exterior else Harmonic(rng, 1.0 / max(1.0, radius))
-        codes = element_codes(random_codes(n, rng), 2)
-        for _ in range(rng.randint(0, 4)):
-            e = rng.randint(1, n)
-            with_corner(codes, 2, e, rng.choice((0, 1)), rng.choice((0, 1)))
-        if 0 not in codes:
-            codes[0] = 0
+        codes = random_node_codes(n, 2, rng)
         return linear_potential(title, around(n), codes, f, points_for(count_internal))
     if program == "bem-potential-quadratic":
         e = rng.randint(2, 50)
         nodes = curve_nodes(e, curve, rng, centre=centre, clockwise=exterior, jitter=0.25)
         f = Decaying(rng, centre) if exterior else Harmonic(rng, 1.0 / max(1.0, radius))
-        codes = element_codes(random_codes(e, rng), 3)
-        for _ in range(rng.randint(0, 4)):
-            with_corner(codes, 3, rng.randint(1, e), rng.choice((0, 1)), rng.choice((0, 1)))
-        if 0 not in codes:
-            codes[0] = 0
+        codes = random_node_codes(e, 3, rng)
         return quadratic_potential(title, nodes, codes, f, points_for(count_internal))
     G = rng.uniform(0.5, 100.0)
     nu = rng.uniform(0.05, 0.45)
@@ -1269,13 +1286,11 @@ def random_problem(program, rng, index, internal_count=None):
             n_hole = rng.randint(4, 50 - n_outer)
             outer, hole, internal = outer_and_hole(n_outer, n_hole)
             pts = outer + hole
-            codes = [rng.choice((0, 1)) for _ in range(2 * len(pts))]
-            codes[0] = codes[1] = 0
+            codes = direction_codes(len(pts), rng)
             return elastic_constant(title, pts, codes, f, internal, G, nu,
                                     boundaries=[n_outer, len(pts)])
         n = rng.randint(3, 50)
-        codes = [rng.choice((0, 1)) for _ in range(2 * n)]
-        codes[0] = codes[1] = 0
+        codes = direction_codes(n, rng)
         return elastic_constant(title, around(n), codes, f, points_for(count_internal), G, nu,
                                 boundaries=rng.choice([None, [n]]))
     e = rng.randint(2, 25)
@@ -1285,6 +1300,296 @@ def random_problem(program, rng, index, internal_count=None):
     for j in range(6):
         codes[j] = 0
     return elastic_quadratic(title, nodes, codes, f, points_for(count_internal), G, nu)
+
+
+# ---------------------------------------------------------------- random problems beyond
+# the golden set: sloped sides whose points stay exactly on one line, and large
+# systems whose pivots multiply beyond the 32-bit range.
+
+# Lattice polygons, counter-clockwise, whose sides have slopes of a few binary
+# digits (0, +-1/2, +-3/4, +-3/2, 2 and vertical).  With the lattice step a
+# multiple of 1/8 every point, midpoint, half extent and slope of a side is exact
+# in a 32-bit real, so the points of a side stay exactly on its line, and so do
+# the internal points and nodes placed on the line's extension.  In the
+# non-convex ones the extension of a side runs into the region.
+SLOPED_POLYGONS = [
+    [(0, 0), (8, 4), (16, 0), (8, 12)],                    # dart, the notch at (8, 4)
+    [(0, 0), (8, 4), (16, 0), (16, 8), (8, 12), (0, 8)],   # chevron
+    [(0, 0), (12, 0), (12, 8), (8, 4), (0, 8)],            # square with a notch
+    [(0, 0), (8, 6), (16, 0), (16, 12), (0, 12)],          # the notch's side runs on to a corner
+    [(0, 0), (8, 0), (12, 8), (4, 8)],                     # parallelogram, slope 2
+    [(0, 0), (8, 4), (8, 10), (0, 6)],                     # parallelogram, slope 1/2
+    [(0, 0), (8, 0), (12, 6), (8, 12), (0, 12), (-4, 6)],  # hexagon, slopes 3/2
+]
+SLOPED_HOLES = [
+    [(0, 0), (2, 1), (0, 2), (-2, 1)],                     # diamond, slopes 1/2
+    [(0, 0), (2, 0), (3, 2), (1, 2)],                      # parallelogram, slope 2
+    [(0, 0), (4, 0), (2, 1)],                              # flat triangle
+    [(0, 0), (4, 3), (0, 6)],                              # triangle, slopes 3/4
+]
+SLOPED_PROGRAMS = ("bem-potential-constant", "bem-potential-constant-multi",
+                   "bem-potential-linear", "bem-elastic-constant")
+
+
+def area(polygon):
+    """Signed area: positive for a counter-clockwise polygon."""
+    return sum(a[0] * b[1] - b[0] * a[1]
+               for a, b in zip(polygon, polygon[1:] + polygon[:1])) / 2.0
+
+
+def inside(p, polygon):
+    crossings = False
+    for a, b in zip(polygon, polygon[1:] + polygon[:1]):
+        if (a[1] > p[1]) != (b[1] > p[1]):
+            if p[0] < a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1]):
+                crossings = not crossings
+    return crossings
+
+
+def boundary_distance(p, polygon):
+    best = float("inf")
+    for a, b in zip(polygon, polygon[1:] + polygon[:1]):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        t = max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy)))
+        best = min(best, math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy))
+    return best
+
+
+def lattice_corners(template, rng, mult):
+    """A template reflected at random (a reflection keeps every slope exact) and
+    multiplied, still counter-clockwise."""
+    sx, sy = rng.choice([(1, 1), (-1, 1), (1, -1), (-1, -1)])
+    corners = [(sx * mult * x, sy * mult * y) for x, y in template]
+    if sx * sy < 0:
+        corners = [corners[0]] + corners[:0:-1]
+    return corners
+
+
+def cut_sides(corners, count, rng):
+    """The lattice points of a polygon: every corner, and count - len(corners)
+    more on the sides, at lattice points of each side chosen at random."""
+    sides = []
+    for k, a in enumerate(corners):
+        b = corners[(k + 1) % len(corners)]
+        sides.append((a, b, math.gcd(abs(b[0] - a[0]), abs(b[1] - a[1]))))
+    per_side = [1] * len(sides)
+    for _ in range(count - len(sides)):
+        open_sides = [k for k, (_, _, g) in enumerate(sides) if per_side[k] < g]
+        if not open_sides:
+            break
+        per_side[rng.choice(open_sides)] += 1
+    points = []
+    for (a, b, g), n in zip(sides, per_side):
+        for c in [0] + sorted(rng.sample(range(1, g), n - 1)):
+            points.append((a[0] + c * (b[0] - a[0]) // g, a[1] + c * (b[1] - a[1]) // g))
+    return points
+
+
+def extension_points(corners, region, reach):
+    """Lattice points on the lines of the sides, beyond their ends, that lie in the
+    region, nearest first along each line."""
+    found = []
+    for k, a in enumerate(corners):
+        b = corners[(k + 1) % len(corners)]
+        g = math.gcd(abs(b[0] - a[0]), abs(b[1] - a[1]))
+        step = ((b[0] - a[0]) // g, (b[1] - a[1]) // g)
+        for t in range(1, reach):
+            for p in ((b[0] + t * step[0], b[1] + t * step[1]), (a[0] - t * step[0], a[1] - t * step[1])):
+                if region(p) and p not in found:
+                    found.append(p)
+    return found
+
+
+def sloped_polygon_problem(program, rng, index):
+    """A lattice polygon of SLOPED_POLYGONS with its sides cut into several
+    elements, for the programs whose straight element takes the distance of a
+    source from the element's line in slope form and its sign from an
+    orientation value: nodes of one side, internal points, and a hole's corners
+    lie exactly on the line of a side.  The linear program also takes the region
+    outside the polygon."""
+    title = "Sloped sides %d of %s" % (index, program)
+    limit = {"bem-potential-constant": 100, "bem-potential-constant-multi": 100,
+             "bem-potential-linear": 80, "bem-elastic-constant": 50}[program]
+    exterior = program == "bem-potential-linear" and rng.random() < 0.3
+    with_hole = (program in ("bem-potential-constant-multi", "bem-elastic-constant")
+                 and rng.random() < 0.6)
+    corners = lattice_corners(rng.choice(SLOPED_POLYGONS), rng, rng.randint(1, 3))
+    # a lattice step that keeps the boundary's logarithmic capacity away from 1,
+    # where the single-layer matrix is singular
+    lattice_area = area(corners)
+    diameter = max(math.dist(a, b) for a in corners for b in corners)
+    steps = [u for u in (0.125, 0.25, 0.5, 1.0)
+             if math.sqrt(lattice_area / math.pi) * u >= 1.25 or diameter * u / 2 <= 0.8]
+    u = rng.choice(steps)
+    offset = (rng.randint(-24, 24) / 8.0, rng.randint(-24, 24) / 8.0)
+    real = lambda p: (offset[0] + u * p[0], offset[1] + u * p[1])
+    margin = 1.0  # lattice units from any boundary
+    hole_limit = 16 if with_hole else 0
+    # several elements on each side, where the lattice has room for them
+    room_for = sum(math.gcd(abs(b[0] - a[0]), abs(b[1] - a[1]))
+                   for a, b in zip(corners, corners[1:] + corners[:1]))
+    fewest = min(room_for, 3 * len(corners), limit - hole_limit)
+    outer = cut_sides(corners, rng.randint(fewest, max(fewest, min(room_for, limit - hole_limit))),
+                      rng)
+
+    hole_corners, hole = None, []
+    if with_hole:
+        shape = lattice_corners(rng.choice(SLOPED_HOLES), rng, rng.randint(1, 2))
+        shape = [shape[0]] + shape[:0:-1]  # clockwise
+        room = lambda p: inside(p, corners) and boundary_distance(p, corners) >= margin
+        inner = [(x, y) for x in range(min(c[0] for c in corners), max(c[0] for c in corners) + 1)
+                 for y in range(min(c[1] for c in corners), max(c[1] for c in corners) + 1)]
+        # first a corner of the hole on the line of a side, then anywhere
+        anchors = extension_points(corners, room, 60)
+        rng.shuffle(anchors)
+        others = [p for p in inner if room(p)]
+        rng.shuffle(others)
+        for anchor in anchors + others:
+            moved = [(anchor[0] + x - shape[0][0], anchor[1] + y - shape[0][1]) for x, y in shape]
+            samples = [(a[0] + (b[0] - a[0]) * t / 8.0, a[1] + (b[1] - a[1]) * t / 8.0)
+                       for a, b in zip(moved, moved[1:] + moved[:1]) for t in range(8)]
+            if all(room(p) for p in samples):
+                hole_corners = moved
+                break
+        if hole_corners:
+            hole = cut_sides(hole_corners, rng.randint(len(hole_corners), hole_limit), rng)
+
+    def region(p):
+        if exterior:
+            return (not inside(p, corners) and boundary_distance(p, corners) >= margin
+                    and boundary_distance(p, corners) <= diameter)
+        if not inside(p, corners) or boundary_distance(p, corners) < margin:
+            return False
+        return not hole_corners or (not inside(p, hole_corners)
+                                    and boundary_distance(p, hole_corners) >= margin)
+
+    count_internal = rng.randint(0, 20)
+    on_lines = extension_points(corners, region, 60)
+    if hole_corners:
+        on_lines += [p for p in extension_points(hole_corners, region, 60) if p not in on_lines]
+    rng.shuffle(on_lines)
+    around = int(diameter) if exterior else 0
+    box = [(x, y) for x in range(min(c[0] for c in corners) - around,
+                                 max(c[0] for c in corners) + around + 1)
+           for y in range(min(c[1] for c in corners) - around, max(c[1] for c in corners) + around + 1)]
+    anywhere = [p for p in rng.sample(box, min(len(box), 400)) if region(p)]
+    picked = on_lines[:rng.randint(0, count_internal)]
+    picked += [p for p in anywhere if p not in picked][:count_internal - len(picked)]
+    internal = [real(p) for p in picked]
+
+    points = [real(p) for p in outer]
+    hole_points = [real(p) for p in hole]
+    boundaries = [len(points), len(points) + len(hole_points)] if hole_points else None
+    everything = points + hole_points
+    scale = 1.0 / max(1.0, diameter * u)
+    if program in ("bem-potential-constant", "bem-potential-constant-multi"):
+        if program == "bem-potential-constant-multi" and not boundaries:
+            boundaries = rng.choice([[], [len(points)]])
+        return constant_potential(title, everything, random_codes(len(everything), rng),
+                                  Harmonic(rng, scale), internal, boundaries=boundaries,
+                                  per_line=rng.randint(1, 4))
+    if program == "bem-potential-linear":
+        if exterior:
+            points = [points[0]] + points[:0:-1]
+            deepest = max((p for p in box if inside(p, corners)),
+                          key=lambda p: boundary_distance(p, corners))
+            field = Decaying(rng, real(deepest))
+        else:
+            field = Harmonic(rng, scale)
+        return linear_potential(title, points, random_node_codes(len(points), 2, rng), field,
+                                internal)
+    G = rng.uniform(0.5, 100.0)
+    nu = rng.uniform(0.05, 0.45)
+    codes = direction_codes(len(everything), rng)
+    return elastic_constant(title, everything, codes, LinearField(rng, G, nu), internal, G, nu,
+                            boundaries=boundaries or rng.choice([None, [len(points)]]))
+
+
+def large_problem(program, rng, index):
+    """Many elements on a large boundary, most of them with the potential
+    (displacement) prescribed, so that the pivots are far above 1 and their
+    product leaves the 32-bit range; the quadratic programs also outside their
+    boundary."""
+    title = "Large problem %d of %s" % (index, program)
+    # the elastic pivots grow more slowly with the element length: larger still
+    size = rng.uniform(60.0, 400.0) * (8.0 if program.startswith("bem-elastic") else 1.0)
+    centre = (rng.uniform(-50, 50), rng.uniform(-50, 50))
+    count_internal = rng.randint(0, 20)
+    width, height = size, size * rng.uniform(0.3, 1.0)
+
+    def rectangle(count):
+        """count points on a rectangle about the centre, the sides cut by their lengths."""
+        across = max(1, round(count * width / (2 * (width + height))))
+        up = max(1, count // 2 - across)
+        x0, y0 = centre[0] - width / 2, centre[1] - height / 2
+        pts = polygon_points([(x0, y0), (x0 + width, y0), (x0 + width, y0 + height),
+                              (x0, y0 + height)], [across, up, count - across - up - up, up], rng)
+        internal = [(centre[0] + width * rng.uniform(-0.45, 0.45),
+                     centre[1] + height * rng.uniform(-0.45, 0.45)) for _ in range(count_internal)]
+        return pts, internal
+
+    if program in ("bem-potential-constant", "bem-potential-constant-multi"):
+        n = rng.randint(80, 100)
+        if program == "bem-potential-constant-multi" and rng.random() < 0.5:
+            pts, internal = rectangle(n - 10)
+            hole_radius = height * rng.uniform(0.1, 0.3)
+            hole = star_points(rng.randint(8, 110 - n), hole_radius, rng, centre=centre, wave=0.1,
+                               clockwise=True)
+            internal = [p for p in internal if math.dist(p, centre) > 1.5 * hole_radius]
+            return constant_potential(title, pts + hole, random_codes(len(pts + hole), rng, 0.3),
+                                      Harmonic(rng, 1.0 / size), internal,
+                                      boundaries=[len(pts), len(pts + hole)])
+        pts, internal = rectangle(n)
+        boundaries = rng.choice([[], [n]]) if program == "bem-potential-constant-multi" else None
+        return constant_potential(title, pts, random_codes(n, rng, 0.3), Harmonic(rng, 1.0 / size),
+                                  internal, boundaries=boundaries)
+    if program == "bem-potential-linear":
+        n = rng.randint(60, 80)
+        pts, internal = rectangle(n)
+        return linear_potential(title, pts, element_codes(random_codes(n, rng, 0.3), 2),
+                                Harmonic(rng, 1.0 / size), internal)
+    exterior = rng.random() < 0.5
+    curve = star_radius(size / 2, rng.uniform(0.0, 0.2), rng.randint(1, 5), rng.uniform(0, 6.3))
+
+    def points_for(count):
+        if exterior:
+            return outside_points(count, curve, rng, centre=centre)
+        return inside_points(count, curve, rng, centre=centre)
+
+    if program == "bem-potential-quadratic":
+        e = rng.randint(35, 50)
+        nodes = curve_nodes(e, curve, rng, centre=centre, clockwise=exterior, jitter=0.25)
+        field = Decaying(rng, centre) if exterior else Harmonic(rng, 1.0 / size)
+        return quadratic_potential(title, nodes, element_codes(random_codes(e, rng, 0.3), 3),
+                                   field, points_for(count_internal))
+    G = 10 ** rng.uniform(-2.0, 2.0)
+    nu = rng.uniform(0.05, 0.45)
+    if program == "bem-elastic-constant":
+        n = rng.randint(40, 50)
+        pts, internal = rectangle(n)
+        codes = [0 if rng.random() < 0.7 else 1 for _ in range(2 * n)]
+        codes[0] = codes[1] = 0
+        return elastic_constant(title, pts, codes, LinearField(rng, G, nu), internal, G, nu)
+    e = rng.randint(18, 25)
+    nodes = curve_nodes(e, curve, rng, centre=centre, clockwise=exterior, jitter=0.25)
+    # the hole's field scaled to its radius, so that the stresses are not lost in it
+    field = HoleField(rng, G, centre, 1e-2 * (size / 2) ** 2) if exterior else LinearField(rng, G, nu)
+    codes = [0 if rng.random() < 0.7 else 1 for _ in range(6 * e)]
+    for j in range(6):
+        codes[j] = 0
+    return elastic_quadratic(title, nodes, codes, field, points_for(count_internal), G, nu)
+
+
+def random_extra_problem(program, rng, index):
+    """A problem of the random mode: a quarter with sloped sides (for the programs
+    with a signed distance from a straight element), a fifth large, the rest from
+    random_problem."""
+    share = rng.random()
+    if share < 0.25 and program in SLOPED_PROGRAMS:
+        return sloped_polygon_problem(program, rng, index)
+    if share >= 0.8:
+        return large_problem(program, rng, index)
+    return random_problem(program, rng, index)
 
 
 def write(path, text):
@@ -1304,7 +1609,7 @@ def main(argv):
         for program in PROGRAMS:
             for k in range(int(argv[4])):
                 write(os.path.join(argv[2], program, "random-%04d.dat" % k),
-                      random_problem(program, rng, k))
+                      random_extra_problem(program, rng, k))
         return 0
     sys.stderr.write(__doc__)
     return 2
