@@ -11,10 +11,11 @@ and values are written with nine significant digits, more than a 32-bit real
 holds, so that the reader's rounding shows in the reports.  The output depends
 only on the seeds written here: running the script again gives the same files.
 
-The random mode mixes in problems that the golden set does not reach: polygons
-whose sloped sides keep their points exactly on one line even as 32-bit reals,
-with internal points and nodes on the extensions of those lines, and large
-systems whose pivots multiply beyond the 32-bit range.
+Where the geometry must be exact (lattice polygons whose sloped sides keep their
+points on one line as 32-bit reals) the coordinates are written with every digit
+of the 32-bit real instead.  The random mode mixes such polygons, with internal
+points and nodes on the lines of other elements, and large systems whose pivots
+multiply beyond the 32-bit range in with the random valid problems.
 """
 import math
 import os
@@ -587,7 +588,8 @@ def points_on_side_lines(rng, polygons, inside, count, margin=0.05):
     return list(dict.fromkeys(found))[:count]
 
 
-def sloped_sides_problem(program, rng):
+def sloped_sides_problem(program, rng,
+                         title="Lattice polygon: sloped sides cut unevenly, points on the lines of sides"):
     """A lattice polygon (with a lattice hole in the several-boundaries programs)
     whose sloped sides are cut into several elements, and internal points on the
     lines of sides; values from an exact solution."""
@@ -605,7 +607,6 @@ def sloped_sides_problem(program, rng):
     inside = lambda p: inside_polygon(outer, p) and not any(
         inside_polygon(hole, p) for hole in polygons[1:])
     internal = points_on_side_lines(rng, polygons, inside, 20)
-    title = "Lattice polygon: sloped sides cut unevenly, points on the lines of sides"
     if program.startswith("bem-potential-constant"):
         boundaries = lasts if program.endswith("multi") else None
         return constant_potential(title, points, random_codes(len(points), rng),
@@ -1306,203 +1307,8 @@ def random_problem(program, rng, index, internal_count=None):
 # the golden set: sloped sides whose points stay exactly on one line, and large
 # systems whose pivots multiply beyond the 32-bit range.
 
-# Lattice polygons, counter-clockwise, whose sides have slopes of a few binary
-# digits (0, +-1/2, +-3/4, +-3/2, 2 and vertical).  With the lattice step a
-# multiple of 1/8 every point, midpoint, half extent and slope of a side is exact
-# in a 32-bit real, so the points of a side stay exactly on its line, and so do
-# the internal points and nodes placed on the line's extension.  In the
-# non-convex ones the extension of a side runs into the region.
-SLOPED_POLYGONS = [
-    [(0, 0), (8, 4), (16, 0), (8, 12)],                    # dart, the notch at (8, 4)
-    [(0, 0), (8, 4), (16, 0), (16, 8), (8, 12), (0, 8)],   # chevron
-    [(0, 0), (12, 0), (12, 8), (8, 4), (0, 8)],            # square with a notch
-    [(0, 0), (8, 6), (16, 0), (16, 12), (0, 12)],          # the notch's side runs on to a corner
-    [(0, 0), (8, 0), (12, 8), (4, 8)],                     # parallelogram, slope 2
-    [(0, 0), (8, 4), (8, 10), (0, 6)],                     # parallelogram, slope 1/2
-    [(0, 0), (8, 0), (12, 6), (8, 12), (0, 12), (-4, 6)],  # hexagon, slopes 3/2
-]
-SLOPED_HOLES = [
-    [(0, 0), (2, 1), (0, 2), (-2, 1)],                     # diamond, slopes 1/2
-    [(0, 0), (2, 0), (3, 2), (1, 2)],                      # parallelogram, slope 2
-    [(0, 0), (4, 0), (2, 1)],                              # flat triangle
-    [(0, 0), (4, 3), (0, 6)],                              # triangle, slopes 3/4
-]
 SLOPED_PROGRAMS = ("bem-potential-constant", "bem-potential-constant-multi",
                    "bem-potential-linear", "bem-elastic-constant")
-
-
-def area(polygon):
-    """Signed area: positive for a counter-clockwise polygon."""
-    return sum(a[0] * b[1] - b[0] * a[1]
-               for a, b in zip(polygon, polygon[1:] + polygon[:1])) / 2.0
-
-
-def inside(p, polygon):
-    crossings = False
-    for a, b in zip(polygon, polygon[1:] + polygon[:1]):
-        if (a[1] > p[1]) != (b[1] > p[1]):
-            if p[0] < a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1]):
-                crossings = not crossings
-    return crossings
-
-
-def boundary_distance(p, polygon):
-    best = float("inf")
-    for a, b in zip(polygon, polygon[1:] + polygon[:1]):
-        dx, dy = b[0] - a[0], b[1] - a[1]
-        t = max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy)))
-        best = min(best, math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy))
-    return best
-
-
-def lattice_corners(template, rng, mult):
-    """A template reflected at random (a reflection keeps every slope exact) and
-    multiplied, still counter-clockwise."""
-    sx, sy = rng.choice([(1, 1), (-1, 1), (1, -1), (-1, -1)])
-    corners = [(sx * mult * x, sy * mult * y) for x, y in template]
-    if sx * sy < 0:
-        corners = [corners[0]] + corners[:0:-1]
-    return corners
-
-
-def cut_sides(corners, count, rng):
-    """The lattice points of a polygon: every corner, and count - len(corners)
-    more on the sides, at lattice points of each side chosen at random."""
-    sides = []
-    for k, a in enumerate(corners):
-        b = corners[(k + 1) % len(corners)]
-        sides.append((a, b, math.gcd(abs(b[0] - a[0]), abs(b[1] - a[1]))))
-    per_side = [1] * len(sides)
-    for _ in range(count - len(sides)):
-        open_sides = [k for k, (_, _, g) in enumerate(sides) if per_side[k] < g]
-        if not open_sides:
-            break
-        per_side[rng.choice(open_sides)] += 1
-    points = []
-    for (a, b, g), n in zip(sides, per_side):
-        for c in [0] + sorted(rng.sample(range(1, g), n - 1)):
-            points.append((a[0] + c * (b[0] - a[0]) // g, a[1] + c * (b[1] - a[1]) // g))
-    return points
-
-
-def extension_points(corners, region, reach):
-    """Lattice points on the lines of the sides, beyond their ends, that lie in the
-    region, nearest first along each line."""
-    found = []
-    for k, a in enumerate(corners):
-        b = corners[(k + 1) % len(corners)]
-        g = math.gcd(abs(b[0] - a[0]), abs(b[1] - a[1]))
-        step = ((b[0] - a[0]) // g, (b[1] - a[1]) // g)
-        for t in range(1, reach):
-            for p in ((b[0] + t * step[0], b[1] + t * step[1]), (a[0] - t * step[0], a[1] - t * step[1])):
-                if region(p) and p not in found:
-                    found.append(p)
-    return found
-
-
-def sloped_polygon_problem(program, rng, index):
-    """A lattice polygon of SLOPED_POLYGONS with its sides cut into several
-    elements, for the programs whose straight element takes the distance of a
-    source from the element's line in slope form and its sign from an
-    orientation value: nodes of one side, internal points, and a hole's corners
-    lie exactly on the line of a side.  The linear program also takes the region
-    outside the polygon."""
-    title = "Sloped sides %d of %s" % (index, program)
-    limit = {"bem-potential-constant": 100, "bem-potential-constant-multi": 100,
-             "bem-potential-linear": 80, "bem-elastic-constant": 50}[program]
-    exterior = program == "bem-potential-linear" and rng.random() < 0.3
-    with_hole = (program in ("bem-potential-constant-multi", "bem-elastic-constant")
-                 and rng.random() < 0.6)
-    corners = lattice_corners(rng.choice(SLOPED_POLYGONS), rng, rng.randint(1, 3))
-    # a lattice step that keeps the boundary's logarithmic capacity away from 1,
-    # where the single-layer matrix is singular
-    lattice_area = area(corners)
-    diameter = max(math.dist(a, b) for a in corners for b in corners)
-    steps = [u for u in (0.125, 0.25, 0.5, 1.0)
-             if math.sqrt(lattice_area / math.pi) * u >= 1.25 or diameter * u / 2 <= 0.8]
-    u = rng.choice(steps)
-    offset = (rng.randint(-24, 24) / 8.0, rng.randint(-24, 24) / 8.0)
-    real = lambda p: (offset[0] + u * p[0], offset[1] + u * p[1])
-    margin = 1.0  # lattice units from any boundary
-    hole_limit = 16 if with_hole else 0
-    # several elements on each side, where the lattice has room for them
-    room_for = sum(math.gcd(abs(b[0] - a[0]), abs(b[1] - a[1]))
-                   for a, b in zip(corners, corners[1:] + corners[:1]))
-    fewest = min(room_for, 3 * len(corners), limit - hole_limit)
-    outer = cut_sides(corners, rng.randint(fewest, max(fewest, min(room_for, limit - hole_limit))),
-                      rng)
-
-    hole_corners, hole = None, []
-    if with_hole:
-        shape = lattice_corners(rng.choice(SLOPED_HOLES), rng, rng.randint(1, 2))
-        shape = [shape[0]] + shape[:0:-1]  # clockwise
-        room = lambda p: inside(p, corners) and boundary_distance(p, corners) >= margin
-        inner = [(x, y) for x in range(min(c[0] for c in corners), max(c[0] for c in corners) + 1)
-                 for y in range(min(c[1] for c in corners), max(c[1] for c in corners) + 1)]
-        # first a corner of the hole on the line of a side, then anywhere
-        anchors = extension_points(corners, room, 60)
-        rng.shuffle(anchors)
-        others = [p for p in inner if room(p)]
-        rng.shuffle(others)
-        for anchor in anchors + others:
-            moved = [(anchor[0] + x - shape[0][0], anchor[1] + y - shape[0][1]) for x, y in shape]
-            samples = [(a[0] + (b[0] - a[0]) * t / 8.0, a[1] + (b[1] - a[1]) * t / 8.0)
-                       for a, b in zip(moved, moved[1:] + moved[:1]) for t in range(8)]
-            if all(room(p) for p in samples):
-                hole_corners = moved
-                break
-        if hole_corners:
-            hole = cut_sides(hole_corners, rng.randint(len(hole_corners), hole_limit), rng)
-
-    def region(p):
-        if exterior:
-            return (not inside(p, corners) and boundary_distance(p, corners) >= margin
-                    and boundary_distance(p, corners) <= diameter)
-        if not inside(p, corners) or boundary_distance(p, corners) < margin:
-            return False
-        return not hole_corners or (not inside(p, hole_corners)
-                                    and boundary_distance(p, hole_corners) >= margin)
-
-    count_internal = rng.randint(0, 20)
-    on_lines = extension_points(corners, region, 60)
-    if hole_corners:
-        on_lines += [p for p in extension_points(hole_corners, region, 60) if p not in on_lines]
-    rng.shuffle(on_lines)
-    around = int(diameter) if exterior else 0
-    box = [(x, y) for x in range(min(c[0] for c in corners) - around,
-                                 max(c[0] for c in corners) + around + 1)
-           for y in range(min(c[1] for c in corners) - around, max(c[1] for c in corners) + around + 1)]
-    anywhere = [p for p in rng.sample(box, min(len(box), 400)) if region(p)]
-    picked = on_lines[:rng.randint(0, count_internal)]
-    picked += [p for p in anywhere if p not in picked][:count_internal - len(picked)]
-    internal = [real(p) for p in picked]
-
-    points = [real(p) for p in outer]
-    hole_points = [real(p) for p in hole]
-    boundaries = [len(points), len(points) + len(hole_points)] if hole_points else None
-    everything = points + hole_points
-    scale = 1.0 / max(1.0, diameter * u)
-    if program in ("bem-potential-constant", "bem-potential-constant-multi"):
-        if program == "bem-potential-constant-multi" and not boundaries:
-            boundaries = rng.choice([[], [len(points)]])
-        return constant_potential(title, everything, random_codes(len(everything), rng),
-                                  Harmonic(rng, scale), internal, boundaries=boundaries,
-                                  per_line=rng.randint(1, 4))
-    if program == "bem-potential-linear":
-        if exterior:
-            points = [points[0]] + points[:0:-1]
-            deepest = max((p for p in box if inside(p, corners)),
-                          key=lambda p: boundary_distance(p, corners))
-            field = Decaying(rng, real(deepest))
-        else:
-            field = Harmonic(rng, scale)
-        return linear_potential(title, points, random_node_codes(len(points), 2, rng), field,
-                                internal)
-    G = rng.uniform(0.5, 100.0)
-    nu = rng.uniform(0.05, 0.45)
-    codes = direction_codes(len(everything), rng)
-    return elastic_constant(title, everything, codes, LinearField(rng, G, nu), internal, G, nu,
-                            boundaries=boundaries or rng.choice([None, [len(points)]]))
 
 
 def large_problem(program, rng, index):
@@ -1586,7 +1392,7 @@ def random_extra_problem(program, rng, index):
     random_problem."""
     share = rng.random()
     if share < 0.25 and program in SLOPED_PROGRAMS:
-        return sloped_polygon_problem(program, rng, index)
+        return sloped_sides_problem(program, rng, "Sloped sides %d of %s" % (index, program))
     if share >= 0.8:
         return large_problem(program, rng, index)
     return random_problem(program, rng, index)
