@@ -687,6 +687,14 @@ def moved_points(text, at, j, onto):
     return text
 
 
+def large_primary(text, at, first=0, large="3.0E38"):
+    """The text with the potential (or displacement) prescribed at the boundary
+    condition whose code is value `first` of the conditions, and that value large:
+    its products with the coefficients overflow."""
+    k = at["conditions"] + first
+    return with_value(with_value(text, k, "0"), k + 1, large)
+
+
 def on_gauss_point(text, at, j):
     """The text with its first internal point moved onto the first Gauss point of
     the straight element from point j to point j + 1."""
@@ -709,9 +717,7 @@ FAULTS = {
         ("refused-element-count-above", lambda t, a: with_value(t, 0, "101")),
         ("refused-internal-point-count", lambda t, a: with_value(t, 1, "21")),
         ("trap-divide-on-a-gauss-point", lambda t, a: on_gauss_point(t, a, 3)),
-        ("trap-overflow-of-a-large-potential",
-         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
-                                 "3.0E38")),
+        ("trap-overflow-of-a-large-potential", large_primary),
         ("math-log-of-zero-length", lambda t, a: moved_points(t, a, 1, [2])),
     ],
     "bem-potential-constant-multi": [
@@ -721,8 +727,7 @@ FAULTS = {
         ("refused-last-node-beyond", lambda t, a: with_value(t, 3, str(a["elements"] + 1))),
         ("trap-divide-on-a-gauss-point", lambda t, a: on_gauss_point(t, a, 2)),
         ("trap-overflow-of-a-large-potential",
-         lambda t, a: with_value(with_value(t, a["conditions"] + 2, "0"), a["conditions"] + 3,
-                                 "-3.0E38")),
+         lambda t, a: large_primary(t, a, 2, "-3.0E38")),
     ],
     "bem-potential-linear": [
         ("fault-second-point-before-a-digit", lambda t, a: with_value(t, a["coordinates"] + 4, "..5")),
@@ -730,9 +735,7 @@ FAULTS = {
         ("refused-element-count-above", lambda t, a: with_value(t, 0, "81")),
         ("refused-code-at-the-second-node", lambda t, a: with_value(t, a["conditions"] + 6, "2")),
         ("trap-divide-on-a-gauss-point", lambda t, a: on_gauss_point(t, a, 4)),
-        ("trap-overflow-of-a-large-potential",
-         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
-                                 "3.0E38")),
+        ("trap-overflow-of-a-large-potential", large_primary),
     ],
     "bem-potential-quadratic": [
         ("fault-exponent-without-digits", lambda t, a: with_value(t, a["conditions"] + 1, "1.5E")),
@@ -740,9 +743,7 @@ FAULTS = {
         ("refused-element-count-above", lambda t, a: with_value(t, 0, "51")),
         ("refused-code-at-the-third-node", lambda t, a: with_value(t, a["conditions"] + 10, "-1")),
         ("trap-invalid-of-coincident-nodes", lambda t, a: moved_points(t, a, 3, [4, 5])),
-        ("trap-overflow-of-a-large-potential",
-         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
-                                 "3.0E38")),
+        ("trap-overflow-of-a-large-potential", large_primary),
     ],
     "bem-elastic-constant": [
         ("fault-second-repeat-count", lambda t, a: with_value(t, a["conditions"] + 1, "2*3*0.5")),
@@ -753,9 +754,7 @@ FAULTS = {
          lambda t, a: with_value(t, 4, str(a["elements"] + 3))),
         ("trap-invalid-of-a-zero-length-element", lambda t, a: moved_points(t, a, 2, [3])),
         ("trap-divide-by-a-zero-shear-modulus", lambda t, a: with_value(t, 8, "0.0")),
-        ("trap-overflow-of-a-large-displacement",
-         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
-                                 "3.0E38")),
+        ("trap-overflow-of-a-large-displacement", large_primary),
     ],
     "bem-elastic-quadratic": [
         ("fault-end-of-file-in-internal-points", lambda t, a: cut_after(t, a["internal"] + 2)),
@@ -766,9 +765,7 @@ FAULTS = {
         ("refused-code-in-the-y-direction", lambda t, a: with_value(t, a["conditions"] + 14, "2")),
         ("trap-divide-by-a-zero-shear-modulus", lambda t, a: with_value(t, 2, "0")),
         ("trap-invalid-of-poisson-ratio-three-quarters", lambda t, a: with_value(t, 3, "0.75")),
-        ("trap-overflow-of-a-large-displacement",
-         lambda t, a: with_value(with_value(t, a["conditions"], "0"), a["conditions"] + 1,
-                                 "3.0E38")),
+        ("trap-overflow-of-a-large-displacement", large_primary),
     ],
 }
 
