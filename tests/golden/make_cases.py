@@ -79,11 +79,10 @@ def read_real(text):
     return stored(Fraction(text))
 
 
-def gauss_point(x1, y1, x2, y2, k=0):
-    """The k-th 4-point Gauss point of the straight element from (x1, y1) to (x2, y2),
+def gauss_point(x1, y1, x2, y2):
+    """The first 4-point Gauss point of the straight element from (x1, y1) to (x2, y2),
     all 32-bit reals, as the element integration places it: (xi h + c) stored."""
-    xi = Fraction(struct.unpack(">f", bytes.fromhex(("3F5C736E", "BF5C736E", "3EAE11FF",
-                                                     "BEAE11FF")[k]))[0])
+    xi = Fraction(struct.unpack(">f", bytes.fromhex("3F5C736E"))[0])  # +0.861136317
     hx, hy = stored((x2 - x1) / 2), stored((y2 - y1) / 2)
     cx, cy = stored((x2 + x1) / 2), stored((y2 + y1) / 2)
     return Exact(stored(xi * hx + cx)), Exact(stored(xi * hy + cy))
@@ -510,8 +509,6 @@ def elastic_with_corner(codes, element, direction, before, after):
     return codes
 
 
-# ---------------------------------------------------------------- the golden set
-
 # ---------------------------------------------------------------- sloped sides whose
 # points stay exactly collinear as 32-bit reals, with source points on the lines of
 # other elements: the orientation value is then exactly 0 while the slope form of the
@@ -588,13 +585,18 @@ def points_on_side_lines(rng, polygons, inside, count, margin=0.05):
     return list(dict.fromkeys(found))[:count]
 
 
+# The programs whose straight element takes a signed distance, with their
+# largest element counts.
+SLOPED_ELEMENT_LIMITS = {"bem-potential-constant": 100, "bem-potential-constant-multi": 100,
+                         "bem-potential-linear": 80, "bem-elastic-constant": 50}
+
+
 def sloped_sides_problem(program, rng,
                          title="Lattice polygon: sloped sides cut unevenly, points on the lines of sides"):
     """A lattice polygon (with a lattice hole in the several-boundaries programs)
     whose sloped sides are cut into several elements, and internal points on the
     lines of sides; values from an exact solution."""
-    limit = {"bem-potential-constant": 100, "bem-potential-constant-multi": 100,
-             "bem-potential-linear": 80, "bem-elastic-constant": 50}[program]
+    limit = SLOPED_ELEMENT_LIMITS[program]
     centre = (rng.uniform(-1, 1), rng.uniform(-1, 1))
     outer = lattice_corners(rng, rng.randint(6, 8), rng.uniform(2.5, 4.0), centre)
     polygons = [outer]
@@ -616,10 +618,8 @@ def sloped_sides_problem(program, rng,
         codes[0] = 0
         return linear_potential(title, points, codes, Harmonic(rng, 0.4), internal)
     G, nu = rng.uniform(0.5, 100.0), rng.uniform(0.05, 0.45)
-    codes = [rng.choice((0, 1)) for _ in range(2 * len(points))]
-    codes[0] = codes[1] = 0
-    return elastic_constant(title, points, codes, LinearField(rng, G, nu), internal, G, nu,
-                            boundaries=lasts)
+    return elastic_constant(title, points, direction_codes(len(points), rng),
+                            LinearField(rng, G, nu), internal, G, nu, boundaries=lasts)
 
 
 # ---------------------------------------------------------------- runs that end early:
@@ -781,6 +781,8 @@ def fault_cases(program):
     at = layout(program, text)
     return {name: change(text, at) for name, change in FAULTS[program]}
 
+
+# ---------------------------------------------------------------- the golden set
 
 def golden_cases():
     cases = {p: {} for p in PROGRAMS}
@@ -1304,10 +1306,6 @@ def random_problem(program, rng, index, internal_count=None):
 # the golden set: sloped sides whose points stay exactly on one line, and large
 # systems whose pivots multiply beyond the 32-bit range.
 
-SLOPED_PROGRAMS = ("bem-potential-constant", "bem-potential-constant-multi",
-                   "bem-potential-linear", "bem-elastic-constant")
-
-
 def large_problem(program, rng, index):
     """Many elements on a large boundary, most of them with the potential
     (displacement) prescribed, so that the pivots are far above 1 and their
@@ -1388,7 +1386,7 @@ def random_extra_problem(program, rng, index):
     with a signed distance from a straight element), a fifth large, the rest from
     random_problem."""
     share = rng.random()
-    if share < 0.25 and program in SLOPED_PROGRAMS:
+    if share < 0.25 and program in SLOPED_ELEMENT_LIMITS:
         return sloped_sides_problem(program, rng, "Sloped sides %d of %s" % (index, program))
     if share >= 0.8:
         return large_problem(program, rng, index)
